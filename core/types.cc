@@ -107,3 +107,85 @@ std::string Hex_Image_32(uint32_t Value) {
 }
 
 } // namespace Types
+
+namespace Types {
+
+namespace {
+
+constexpr std::string_view Float_Format_Images[] = {"IEEE_BINARY"};
+
+constexpr std::string_view Component_Alignment_Images[] = {
+    "CALIGN_DEFAULT", "CALIGN_COMPONENT_SIZE", "CALIGN_COMPONENT_SIZE_4", "CALIGN_STORAGE_UNIT"};
+
+constexpr std::string_view Check_Reason_Images[] = {"CE_REASON", "PE_REASON", "SE_REASON"};
+
+constexpr std::string_view Overflow_Mode_Images[] = {"NOT_SET", "STRICT", "MINIMIZED",
+                                                     "ELIMINATED"};
+
+constexpr std::string_view Run_Time_Check_Images[] = {
+    "CE_ACCESS_CHECK_FAILED",
+    "CE_ACCESS_PARAMETER_IS_NULL",
+    "CE_DISCRIMINANT_CHECK_FAILED",
+    "CE_DIVIDE_BY_ZERO",
+    "CE_EXPLICIT_RAISE",
+    "CE_INDEX_CHECK_FAILED",
+    "CE_INVALID_DATA",
+    "CE_LENGTH_CHECK_FAILED",
+    "CE_NULL_EXCEPTION_ID",
+    "CE_NULL_NOT_ALLOWED",
+    "CE_OVERFLOW_CHECK_FAILED",
+    "CE_PARTITION_CHECK_FAILED",
+    "CE_RANGE_CHECK_FAILED",
+    "CE_TAG_CHECK_FAILED",
+    "PE_ACCESS_BEFORE_ELABORATION",
+    "PE_ACCESSIBILITY_CHECK_FAILED",
+    "PE_ADDRESS_OF_INTRINSIC",
+    "PE_ALIASED_PARAMETERS",
+    "PE_ALL_GUARDS_CLOSED",
+    "PE_BAD_PREDICATED_GENERIC_TYPE",
+    "PE_CURRENT_TASK_IN_ENTRY_BODY",
+    "PE_DUPLICATED_ENTRY_ADDRESS",
+    "PE_EXPLICIT_RAISE",
+    "PE_FINALIZE_RAISED_EXCEPTION",
+    "PE_IMPLICIT_RETURN",
+    "PE_MISALIGNED_ADDRESS_VALUE",
+    "PE_MISSING_RETURN",
+    "PE_OVERLAID_CONTROLLED_OBJECT",
+    "PE_POTENTIALLY_BLOCKING_OPERATION",
+    "PE_STUBBED_SUBPROGRAM_CALLED",
+    "PE_UNCHECKED_UNION_RESTRICTION",
+    "PE_NON_TRANSPORTABLE_ACTUAL",
+    "SE_EMPTY_STORAGE_POOL",
+    "SE_EXPLICIT_RAISE",
+    "SE_INFINITE_RECURSION",
+    "SE_OBJECT_TOO_LARGE",
+    "PE_STREAM_OPERATION_NOT_ALLOWED",
+    "PE_BUILD_IN_PLACE_MISMATCH",
+};
+
+static_assert(std::size(Run_Time_Check_Images) ==
+              static_cast<size_t>(Run_Time_Check_Code::PE_BUILD_IN_PLACE_MISMATCH) + 1);
+
+} // namespace
+
+std::string_view Image(Float_Format_Kind Kind) {
+  return Float_Format_Images[static_cast<size_t>(Kind)];
+}
+
+std::string_view Image(Component_Alignment_Kind Kind) {
+  return Component_Alignment_Images[static_cast<size_t>(Kind)];
+}
+
+std::string_view Image(Check_Reason_Kind Kind) {
+  return Check_Reason_Images[static_cast<size_t>(Kind)];
+}
+
+std::string_view Image(Overflow_Mode Mode) {
+  return Overflow_Mode_Images[static_cast<size_t>(Mode)];
+}
+
+std::string_view Image(Run_Time_Check_Code Code) {
+  return Run_Time_Check_Images[static_cast<size_t>(Code)];
+}
+
+} // namespace Types

@@ -149,6 +149,68 @@ inline uint32_t Hash_Mod(int64_t Key, uint32_t Modulus) {
   return static_cast<uint32_t>(R < 0 ? R + Modulus : R);
 }
 
+// Target and run-time vocabulary that crosses program boundaries; the
+// images are the literal names.
+enum class Float_Format_Kind : uint8_t { IEEE_BINARY };
+
+enum class Component_Alignment_Kind : uint8_t {
+  CALIGN_DEFAULT,
+  CALIGN_COMPONENT_SIZE,
+  CALIGN_COMPONENT_SIZE_4,
+  CALIGN_STORAGE_UNIT
+};
+
+enum class Check_Reason_Kind : uint8_t { CE_REASON, PE_REASON, SE_REASON };
+
+enum class Overflow_Mode : uint8_t { NOT_SET, STRICT, MINIMIZED, ELIMINATED };
+
+enum class Run_Time_Check_Code : uint8_t {
+  CE_ACCESS_CHECK_FAILED,
+  CE_ACCESS_PARAMETER_IS_NULL,
+  CE_DISCRIMINANT_CHECK_FAILED,
+  CE_DIVIDE_BY_ZERO,
+  CE_EXPLICIT_RAISE,
+  CE_INDEX_CHECK_FAILED,
+  CE_INVALID_DATA,
+  CE_LENGTH_CHECK_FAILED,
+  CE_NULL_EXCEPTION_ID,
+  CE_NULL_NOT_ALLOWED,
+  CE_OVERFLOW_CHECK_FAILED,
+  CE_PARTITION_CHECK_FAILED,
+  CE_RANGE_CHECK_FAILED,
+  CE_TAG_CHECK_FAILED,
+  PE_ACCESS_BEFORE_ELABORATION,
+  PE_ACCESSIBILITY_CHECK_FAILED,
+  PE_ADDRESS_OF_INTRINSIC,
+  PE_ALIASED_PARAMETERS,
+  PE_ALL_GUARDS_CLOSED,
+  PE_BAD_PREDICATED_GENERIC_TYPE,
+  PE_CURRENT_TASK_IN_ENTRY_BODY,
+  PE_DUPLICATED_ENTRY_ADDRESS,
+  PE_EXPLICIT_RAISE,
+  PE_FINALIZE_RAISED_EXCEPTION,
+  PE_IMPLICIT_RETURN,
+  PE_MISALIGNED_ADDRESS_VALUE,
+  PE_MISSING_RETURN,
+  PE_OVERLAID_CONTROLLED_OBJECT,
+  PE_POTENTIALLY_BLOCKING_OPERATION,
+  PE_STUBBED_SUBPROGRAM_CALLED,
+  PE_UNCHECKED_UNION_RESTRICTION,
+  PE_NON_TRANSPORTABLE_ACTUAL,
+  SE_EMPTY_STORAGE_POOL,
+  SE_EXPLICIT_RAISE,
+  SE_INFINITE_RECURSION,
+  SE_OBJECT_TOO_LARGE,
+  PE_STREAM_OPERATION_NOT_ALLOWED,
+  PE_BUILD_IN_PLACE_MISMATCH
+};
+
+std::string_view Image(Float_Format_Kind Kind);
+std::string_view Image(Component_Alignment_Kind Kind);
+std::string_view Image(Check_Reason_Kind Kind);
+std::string_view Image(Overflow_Mode Mode);
+std::string_view Image(Run_Time_Check_Code Code);
+
 } // namespace Types
 
 // Checks an internal consistency rule; on failure raises
