@@ -71,3 +71,35 @@ TEST(Types, HashModIsNonNegative) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Types, EnumerationImages) {
+  using namespace Types;
+  EXPECT_EQ(Image(Float_Format_Kind::IEEE_BINARY), "IEEE_BINARY");
+  EXPECT_EQ(Image(Component_Alignment_Kind::CALIGN_COMPONENT_SIZE_4), "CALIGN_COMPONENT_SIZE_4");
+  EXPECT_EQ(Image(Component_Alignment_Kind::CALIGN_STORAGE_UNIT), "CALIGN_STORAGE_UNIT");
+  EXPECT_EQ(Image(Check_Reason_Kind::SE_REASON), "SE_REASON");
+  EXPECT_EQ(Image(Overflow_Mode::NOT_SET), "NOT_SET");
+  EXPECT_EQ(Image(Overflow_Mode::ELIMINATED), "ELIMINATED");
+
+  struct Case {
+    int Position;
+    const char* Image;
+  };
+  const Case Codes[] = {
+      {0, "CE_ACCESS_CHECK_FAILED"},
+      {13, "CE_TAG_CHECK_FAILED"},
+      {14, "PE_ACCESS_BEFORE_ELABORATION"},
+      {31, "PE_NON_TRANSPORTABLE_ACTUAL"},
+      {32, "SE_EMPTY_STORAGE_POOL"},
+      {35, "SE_OBJECT_TOO_LARGE"},
+      {36, "PE_STREAM_OPERATION_NOT_ALLOWED"},
+      {37, "PE_BUILD_IN_PLACE_MISMATCH"},
+  };
+  for (const auto& C : Codes) {
+    EXPECT_EQ(Image(static_cast<Run_Time_Check_Code>(C.Position)), C.Image) << C.Position;
+  }
+}
+
+} // namespace

@@ -1,0 +1,1 @@
+#include "core/err_vars.h"
