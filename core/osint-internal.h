@@ -1,0 +1,41 @@
+// State and helpers that the parts of Osint's body share; not for clients.
+#pragma once
+
+#include "core/osint.h"
+#include "core/types.h"
+
+#include <string>
+
+namespace Osint::Detail {
+
+// Forgets the executable prefix and the cached run-time directory, so that
+// they are computed again from the recorded command line.
+void Reset_Relocation();
+
+// Start-up of the lookup state (located-file cache, current files, loaded
+// source names) and of the two search tables.
+void Initialize_Lookup();
+void Initialize_Search_Tables();
+
+// The command-line file list: emptied; the file at a 1-based position; the
+// position of the next file, advanced.
+void Reset_Command_Line_Files();
+const std::string& Command_Line_File(int32_t Position);
+int32_t Take_Next_Command_Line_File();
+
+// Entry 0 (the primary directory) of the source or library table becomes
+// Dir, as given.
+void Set_Primary_Source_Directory(std::string_view Dir);
+void Set_Primary_Library_Directory(std::string_view Dir);
+
+// The file's modification time (-1 when it cannot be examined), through
+// its attributes record.
+int64_t File_Time(const char* Path, File_Attributes& Attr);
+
+// The raw search tables: entry 0 is the primary directory.
+std::string_view Source_Directory_Entry(int32_t Index);
+std::string_view Library_Directory_Entry(int32_t Index);
+int32_t Last_Source_Directory();
+int32_t Last_Library_Directory();
+
+} // namespace Osint::Detail
