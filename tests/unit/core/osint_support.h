@@ -78,9 +78,8 @@ public:
   // Creates Relative (and its directories) holding Contents.
   std::string Write(const std::string& Relative, const std::string& Contents = "",
                     mode_t Mode = 0644) const {
-    Make_Directory(Relative.substr(0, Relative.rfind('/') == std::string::npos
-                                          ? 0
-                                          : Relative.rfind('/')));
+    Make_Directory(
+        Relative.substr(0, Relative.rfind('/') == std::string::npos ? 0 : Relative.rfind('/')));
     const std::string Full = *this / Relative;
     std::ofstream(Full, std::ios::binary) << Contents;
     chmod(Full.c_str(), Mode);

@@ -73,12 +73,9 @@ TEST_F(Prefix_Test, LeadingReferencesAreExpanded) {
     std::string Expected;
   };
   const Case Cases[] = {
-      {"$VURL_TEST_HOME/x", "/h/me/x"},
-      {"$VURL_TEST_HOME", "/h/me"},
-      {"$VURL_TEST_UNSET/x", "/usr/x"},
-      {"@VURL_TEST/x", Root + "/x"},
-      {"@VURL_TEST_CHAIN/x", "/h/me/sub/x"},
-      {"plain/$VURL_TEST_HOME", "plain/$VURL_TEST_HOME"},
+      {"$VURL_TEST_HOME/x", "/h/me/x"},      {"$VURL_TEST_HOME", "/h/me"},
+      {"$VURL_TEST_UNSET/x", "/usr/x"},      {"@VURL_TEST/x", Root + "/x"},
+      {"@VURL_TEST_CHAIN/x", "/h/me/sub/x"}, {"plain/$VURL_TEST_HOME", "plain/$VURL_TEST_HOME"},
   };
   for (const Case& C : Cases) {
     EXPECT_EQ(Expand(C.Text), C.Expected) << C.Text;
