@@ -1,4 +1,4 @@
-#include "core/stand.h"
+#include "tree/stand.h"
 
 namespace Stand {
 
