@@ -283,8 +283,21 @@ void Read_Wide_Char(Types::Source_Buffer_Ptr S, Types::Source_Ptr& P, Types::Cha
   }
 }
 
+bool Is_Representable(Types::Char_Code C) {
+  switch (Current_Method()) {
+  case Method_Hex_ESC:
+  case Method_Shift_JIS:
+  case Method_EUC:
+    return C <= 0xFFFF;
+  case Method_Upper_Half:
+    return C < 0x80 || (C >= 0x8000 && C <= 0xFFFF);
+  default:
+    return C <= 0x7FFF'FFFFu;
+  }
+}
+
 void Write_Wide_Char(Types::Char_Code C, std::string& S) {
-  VURL_CHECK(C <= 0x7FFF'FFFFu, "widechar");
+  VURL_CHECK(Is_Representable(C), "widechar");
   const uint8_t Method = Current_Method();
   if (C < 0x80 || (C < 0x100 && (Method == Method_Hex_ESC || Method == Method_Brackets))) {
     S += static_cast<char>(C);
@@ -294,18 +307,15 @@ void Write_Wide_Char(Types::Char_Code C, std::string& S) {
   uint8_t Second;
   switch (Method) {
   case Method_Hex_ESC:
-    VURL_CHECK(C <= 0xFFFF, "widechar");
     S += static_cast<char>(ESC);
     Put_Hex(S, C, 4);
     return;
   case Method_Upper_Half:
-    VURL_CHECK(C >= 0x8000 && C <= 0xFFFF, "widechar");
     S += static_cast<char>(C >> 8);
     S += static_cast<char>(C & 0xFF);
     return;
   case Method_Shift_JIS:
   case Method_EUC:
-    VURL_CHECK(C <= 0xFFFF, "widechar");
     if (Method == Method_Shift_JIS) {
       JIS_To_Shift_JIS(C, First, Second);
     } else {

@@ -40,6 +40,9 @@ bool Starts_Wide_Char(Types::Source_Buffer_Ptr S, Types::Source_Ptr P);
 void Read_Wide_Char(Types::Source_Buffer_Ptr S, Types::Source_Ptr& P, Types::Char_Code& C,
                     bool& Err);
 
+// True when the current method can encode C.
+bool Is_Representable(Types::Char_Code C);
+
 // Appends the encoding of C under the current method at S[P + 1] ... and
 // leaves P on the last byte written; S must have room for
 // Max_Sequence_Length more bytes. A code the method cannot represent is an
