@@ -34,16 +34,11 @@ public:
   }
   char operator[](int32_t I) const {
     VURL_CHECK(I >= 1 && I <= Max, "namet");
-    return Storage.empty() ? '\0' : Storage[static_cast<size_t>(I)];
+    return Allocated()[I];
   }
 
   // The storage, indexed so that Chars()[I] is character I.
-  char* Chars() {
-    if (Storage.empty()) {
-      Storage.assign(static_cast<size_t>(Max) + 1, '\0');
-    }
-    return Storage.data();
-  }
+  char* Chars() { return Allocated(); }
 
   // Characters 1 .. Length.
   std::string_view Text() const {
@@ -51,10 +46,20 @@ public:
     if (Length == 0) {
       return {};
     }
-    return std::string_view(Storage.data() + 1, static_cast<size_t>(Length));
+    return std::string_view(Allocated() + 1, static_cast<size_t>(Length));
   }
 
 private:
+  // The storage is made on first use, so that a buffer can be a constant-
+  // initialised global.
+  char* Allocated() const {
+    std::string& S = const_cast<std::string&>(Storage);
+    if (S.empty()) {
+      S.assign(static_cast<size_t>(Max) + 1, '\0');
+    }
+    return S.data();
+  }
+
   int32_t Max;
   std::string Storage; // Max + 1 characters once used; index 0 unused
 };

@@ -276,6 +276,14 @@ TEST_F(Namet_Test, BufferBuildingOperations) {
   EXPECT_EQ(Namet::Text_Buffer_Image(Buf), "<abcdef>xy");
   EXPECT_EQ(Buf[2], 'a');
 
+  // A fresh buffer can be read before anything was written to it.
+  const Namet::Text_Buffer Fresh(5);
+  EXPECT_EQ(Fresh[5], '\0');
+  Namet::Text_Buffer Unwritten(5);
+  Unwritten.Length = 3;
+  EXPECT_EQ(Unwritten.Text(), std::string(3, '\0'));
+  EXPECT_THROW(Buf[41], Types::Assertion_Failure);
+
   const struct {
     Types::Char_Code Code;
     const char* Encoded;
