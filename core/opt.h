@@ -157,6 +157,10 @@ inline bool Tagged_Word_Seen = false;
 inline int32_t Comparison_Round_Limit = 8000;
 inline int32_t Multiple_Unit_Index = 0;
 inline bool Expanded_Code_Files = false;
+// Ghost policy applied to new nodes: 0 none, 1 check, 2 ignore.
+inline uint8_t Ghost_Policy_Mode = 0;
+// Duplicating a subprogram call node moves its actual parameters to the copy.
+inline bool Move_Call_Actuals_On_Copy = false;
 
 // ---------------------------------------------------------------------------
 // Run time and target
