@@ -1,5 +1,7 @@
 #include "core/fname.h"
 
+#include "core/namet.h"
+
 namespace Fname {
 
 namespace {
@@ -58,6 +60,22 @@ bool Is_Vurl_File_Text(std::string_view Name) {
 
 bool Is_Internal_File_Text(std::string_view Name, bool Renamings_Included) {
   return Is_Predefined_File_Text(Name, Renamings_Included) || Is_Vurl_File_Text(Name);
+}
+
+bool Is_Predefined_File(Types::Name_Id Name, bool Renamings_Included) {
+  return Is_Predefined_File_Text(Namet::Name_Text(Name), Renamings_Included);
+}
+
+bool Is_Renaming_File(Types::Name_Id Name) {
+  return Is_Renaming_File_Text(Namet::Name_Text(Name));
+}
+
+bool Is_Vurl_File(Types::Name_Id Name) {
+  return Is_Vurl_File_Text(Namet::Name_Text(Name));
+}
+
+bool Is_Internal_File(Types::Name_Id Name, bool Renamings_Included) {
+  return Is_Internal_File_Text(Namet::Name_Text(Name), Renamings_Included);
 }
 
 } // namespace Fname

@@ -83,7 +83,16 @@ bool Is_Symbolic_Link(const char* Path, File_Attributes& Attr) {
 }
 
 bool Attr_Is_Writable(const char* Path, File_Attributes& Attr) {
-  return Access_Bit(Path, Attr.Writable, W_OK) == 1;
+  if (Attr.Writable == Unknown) {
+    // The system grants a privileged user write access to any file; a file
+    // without any write permission still counts as read-only then.
+    struct stat Info;
+    Attr.Writable = access(Path, W_OK) == 0 && stat(Path, &Info) == 0 &&
+                            (Info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0
+                        ? 1
+                        : 0;
+  }
+  return Attr.Writable == 1;
 }
 
 int64_t File_Length(const char* Path, File_Attributes& Attr) {

@@ -38,4 +38,7 @@ std::string_view Library_Directory_Entry(int32_t Index);
 int32_t Last_Source_Directory();
 int32_t Last_Library_Directory();
 
+// The name of the current output file (No_Name before one is created).
+Types::Name_Id Output_File();
+
 } // namespace Osint::Detail

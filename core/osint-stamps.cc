@@ -1,4 +1,5 @@
 // Osint: time stamps of files, with the SOURCE_DATE_EPOCH clamp.
+#include "core/namet.h"
 #include "core/osint-internal.h"
 #include "core/osint.h"
 
@@ -62,6 +63,31 @@ Time_Stamp Os_Time_To_Stamp(Os_Time T) {
 
 Os_Time Clamped_File_Time(const char* Path, File_Attributes& Attr) {
   return Clamp(Detail::File_Time(Path, Attr));
+}
+
+Time_Stamp Stamp_Of_File(Name_Id Name) {
+  File_Attributes Attr = Unknown_Attributes;
+  return Os_Time_To_Stamp(Clamped_File_Time(Namet::Name_Text(Name).c_str(), Attr));
+}
+
+Time_Stamp Stamp_Or_Blank(Name_Id Name) {
+  if (Name == Types::No_Name) {
+    return Types::Empty_Time_Stamp;
+  }
+  return Stamp_Of_File(Name);
+}
+
+Time_Stamp Stamp_Of_File_With_Attributes(Name_Id Name, File_Attributes& Attr) {
+  if (Name == Types::No_Name) {
+    return Types::Empty_Time_Stamp;
+  }
+  return Os_Time_To_Stamp(Clamped_File_Time(Namet::Name_Text(Name).c_str(), Attr));
+}
+
+Time_Stamp Stamp_Of_Source(Name_Id Name) {
+  File_Attributes Attr = Unknown_Attributes;
+  const Name_Id Found = Search_File_Cached(Name, SOURCE, Attr);
+  return Stamp_Of_File_With_Attributes(Found, Attr);
 }
 
 } // namespace Osint

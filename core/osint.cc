@@ -3,6 +3,7 @@
 #include "core/osint.h"
 
 #include "core/command_line.h"
+#include "core/namet.h"
 #include "core/opt.h"
 #include "core/osint-internal.h"
 #include "core/output.h"
@@ -10,6 +11,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace Osint {
@@ -20,6 +22,11 @@ Program_Kind Running_Program = UNSPECIFIED;
 bool Program_Set = false;
 
 int32_t Exit_Status = 0;
+
+// The simple name of the file last taken from the command line, and whether
+// its lookup stays in the primary directory.
+Name_Id Current_Main_File = Types::No_Name;
+bool Look_In_Primary_Directory_For_Main = false;
 
 // The files named on the command line, with their source indexes, and the
 // position of the last one taken.
@@ -67,6 +74,8 @@ void Initialize() {
   Running_Program = UNSPECIFIED;
   Program_Set = false;
   Exit_Status = 0;
+  Current_Main_File = Types::No_Name;
+  Look_In_Primary_Directory_For_Main = false;
   Detail::Reset_Relocation();
   Detail::Initialize_Lookup();
   Detail::Initialize_Search_Tables();
@@ -124,6 +133,11 @@ std::string Command_Simple_Name() {
   return std::string(Name);
 }
 
+void Load_Command_Simple_Name() {
+  Namet::Shared_Name_Buffer.Length = 0;
+  Namet::Shared_Buffer_Add_Text(Command_Simple_Name());
+}
+
 void Write_Command_Name() {
   std::string Name = Command_Simple_Name();
   for (char& C : Name) {
@@ -173,6 +187,19 @@ void Stop_With_Error(std::string_view Message) {
   Stop_Program(E_FATAL);
 }
 
+void Report_Disk_Full() {
+  const Name_Id Name = Detail::Output_File();
+  Output::Write_Text("error: disk full writing ");
+  if (Name != Types::No_Name) {
+    Namet::Print_Decoded_Name(Name);
+  }
+  Output::End_Line();
+  if (Name != Types::No_Name) {
+    unlink(Namet::Name_Text(Name).c_str());
+  }
+  Stop_Program(E_FATAL);
+}
+
 void Stop_Through_Exception(int32_t Status) {
   Exit_Status = Status;
   throw Types::Terminate_Program();
@@ -211,6 +238,70 @@ void Write_Command_Line_Files() {
     Output::Write_Text(Name);
     Output::Write_Character(' ');
   }
+}
+
+Name_Id Take_Next_Main_File() {
+  const std::string& File = Detail::Command_Line_File(Detail::Take_Next_Command_Line_File());
+
+  size_t Simple_Start = 0;
+  for (size_t J = File.size(); J > 0; --J) {
+    if (Is_Separator_Character(File[J - 1])) {
+      if (J == File.size()) {
+        Stop_With_Error("File name missing");
+      }
+      Simple_Start = J;
+      break;
+    }
+  }
+  const std::string_view Directory = std::string_view(File).substr(0, Simple_Start);
+  std::string Simple = File.substr(Simple_Start);
+
+  switch (Running_Program) {
+  case COMPILER:
+    Detail::Set_Primary_Source_Directory(Directory);
+    Look_In_Primary_Directory_For_Main = true;
+    break;
+  case MAKE:
+    Detail::Set_Primary_Source_Directory(Directory);
+    if (!Directory.empty()) {
+      Look_In_Primary_Directory_For_Main = true;
+    }
+    break;
+  case BINDER:
+  case VURLLS:
+    Detail::Set_Primary_Library_Directory(With_Trailing_Separator(Directory));
+    break;
+  case UNSPECIFIED:
+    break;
+  }
+
+  Fold_File_Name_Case(Simple);
+  Namet::Shared_Name_Buffer.Length = 0;
+  Namet::Shared_Buffer_Add_Text(Simple);
+  Current_Main_File = Namet::Find_Or_Add_Name();
+
+  // The build driver completes a name without suffix to the body, else the
+  // spec, that exists.
+  const bool Has_Suffix = Simple.size() >= 2 && Simple.find('.', 1) != std::string::npos;
+  if (Running_Program == MAKE && !Has_Suffix) {
+    for (std::string_view Suffix : {".adb", ".ads"}) {
+      File_Attributes Attr = Unknown_Attributes;
+      const Name_Id With_Suffix = Namet::Find_Or_Add_Name_Of_Text(Simple + std::string(Suffix));
+      if (Search_File_Cached(With_Suffix, SOURCE, Attr) != Types::No_Name) {
+        Current_Main_File = With_Suffix;
+        break;
+      }
+    }
+  }
+  return Current_Main_File;
+}
+
+Name_Id Current_Main() {
+  return Current_Main_File;
+}
+
+bool Look_In_Primary_Directory_For_Current_Main() {
+  return Look_In_Primary_Directory_For_Main;
 }
 
 bool Is_Separator_Character(char C) {

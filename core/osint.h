@@ -240,7 +240,8 @@ inline constexpr int Not_Found_FD = -2;
 
 // A loaded text, allocated with malloc (the owner frees it with free):
 // Text points at the character of index Lo; the character of index Hi
-// (Lo + file length) is the end mark Types::EOF_Char.
+// (Lo + the number of bytes read, normally the file's length) is the end
+// mark Types::EOF_Char.
 struct Source_Text {
   char* Text;
   Source_Ptr Lo;

@@ -3,6 +3,10 @@
 #pragma once
 
 #include "core/command_line.h"
+#include "core/namet.h"
+#include "core/opt.h"
+#include "core/osint.h"
+#include "core/output.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -119,5 +123,78 @@ public:
 private:
   std::string Old;
 };
+
+// Restores the options that the operating-system interface reads.
+class Saved_Search_Options {
+public:
+  Saved_Search_Options()
+      : Primary(Opt::Search_Primary_Directory), No_Source(Opt::No_Default_Source_Dirs),
+        No_Library(Opt::No_Default_Library_Dirs), Selected(Opt::Run_Time_Selected),
+        Check_Objects(Opt::Check_Object_Files), Verbose(Opt::Verbose_Output) {}
+  ~Saved_Search_Options() {
+    Opt::Search_Primary_Directory = Primary;
+    Opt::No_Default_Source_Dirs = No_Source;
+    Opt::No_Default_Library_Dirs = No_Library;
+    Opt::Run_Time_Selected = Selected;
+    Opt::Check_Object_Files = Check_Objects;
+    Opt::Verbose_Output = Verbose;
+    Opt::Run_Time_Source_Path.reset();
+    Opt::Run_Time_Object_Path.reset();
+    Opt::Library_Path_File.reset();
+  }
+
+private:
+  bool Primary, No_Source, No_Library, Selected, Check_Objects, Verbose;
+};
+
+// A fresh start of Output, Namet and Osint as if run by the given command
+// line, with every search-path variable unset; undone on destruction.
+class Osint_Run {
+public:
+  explicit Osint_Run(std::vector<std::string> Args = {"vurltool"}) : Line(std::move(Args)) {
+    Output::Initialize();
+    Namet::Initialize();
+    Osint::Initialize();
+  }
+  ~Osint_Run() {
+    Osint::Set_Mapped_Path_Lookup(nullptr);
+    Osint::Initialize();
+  }
+
+private:
+  Saved_Search_Options Options;
+  Scoped_Env Include{"ADA_INCLUDE_PATH", std::nullopt};
+  Scoped_Env Objects{"ADA_OBJECTS_PATH", std::nullopt};
+  Scoped_Env Include_File{"ADA_PRJ_INCLUDE_FILE", std::nullopt};
+  Scoped_Env Objects_File{"ADA_PRJ_OBJECTS_FILE", std::nullopt};
+  Scoped_Env Root{"ZEK_ROOT", std::nullopt};
+  Scoped_Env Epoch{"SOURCE_DATE_EPOCH", std::nullopt};
+  Fake_Command_Line Line;
+};
+
+// The directories of a search path in search order.
+inline std::vector<std::string> Source_Path() {
+  std::vector<std::string> Dirs;
+  for (int32_t J = 1; J <= Osint::Source_Search_Directory_Count(); ++J) {
+    Dirs.emplace_back(Osint::Source_Search_Directory(J));
+  }
+  return Dirs;
+}
+
+inline std::vector<std::string> Library_Path() {
+  std::vector<std::string> Dirs;
+  for (int32_t J = 1; J <= Osint::Library_Search_Directory_Count(); ++J) {
+    Dirs.emplace_back(Osint::Library_Search_Directory(J));
+  }
+  return Dirs;
+}
+
+inline Types::Name_Id Name(std::string_view Text) {
+  return Namet::Find_Or_Add_Name_Of_Text(Text);
+}
+
+inline std::string Text(Types::Name_Id Id) {
+  return Id == Types::No_Name ? std::string("<none>") : Namet::Name_Text(Id);
+}
 
 } // namespace Test_Support
