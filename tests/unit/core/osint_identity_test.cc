@@ -1,4 +1,5 @@
 #include "capture.h"
+#include "core/namet.h"
 #include "core/osint.h"
 #include "core/output.h"
 #include "osint_support.h"
@@ -22,6 +23,7 @@ protected:
   void Run_As(std::vector<std::string> Args) {
     Line.emplace(std::move(Args));
     Output::Initialize();
+    Namet::Initialize();
     Osint::Initialize();
   }
   void TearDown() override {
@@ -74,6 +76,18 @@ TEST_F(Osint_Identity, SimpleCommandNameComesFromArgumentZero) {
   for (const Case& C : Cases) {
     Run_As({C.Argument_0});
     EXPECT_EQ(Osint::Command_Simple_Name(), C.Simple) << C.Argument_0;
+    Osint::Load_Command_Simple_Name();
+    EXPECT_EQ(Namet::Shared_Name_Buffer.Text(), C.Simple) << C.Argument_0;
+    // Writing the name leaves what the shared buffer holds alone.
+    Namet::Shared_Name_Buffer.Length = 0;
+    Namet::Shared_Buffer_Add_Text("held");
+    {
+      Test_Support::Output_Capture Capture;
+      Osint::Write_Command_Name();
+      Output::End_Line();
+      EXPECT_EQ(Capture.Text(), C.Written + "\n") << C.Argument_0;
+    }
+    EXPECT_EQ(Namet::Shared_Name_Buffer.Text(), "held");
     EXPECT_EXIT(Osint::Stop_With_Error("it failed"), ::testing::ExitedWithCode(4),
                 Quoted(C.Written + ": it failed"))
         << C.Argument_0;
