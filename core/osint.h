@@ -5,8 +5,9 @@
 //
 // The unit's body is split by concern: osint.cc (identity, exits, command
 // line files, start-up), osint-paths.cc (search paths), osint-lookup.cc
-// (lookup, loading, derived names, output files), osint-stamps.cc (time
-// stamps) and osint-relocate.cc (installation directories).
+// (lookup, loading, derived names, output files), osint-attributes.cc (file
+// attributes), osint-stamps.cc (time stamps) and osint-relocate.cc
+// (installation directories).
 #pragma once
 
 #include "core/types.h"
@@ -24,7 +25,7 @@ using Types::Time_Stamp;
 
 // Reads the host traits and the start-up settings (maximum file-name length,
 // SOURCE_DATE_EPOCH), creates the search tables and resets the relocation
-// state. Needs the command line recorded and Namet initialised.
+// state. Needs the command line recorded.
 void Initialize();
 
 // ---------------------------------------------------------------------------
