@@ -209,6 +209,44 @@ inline constinit std::optional<std::string> Library_Path_File;
 inline constinit std::optional<std::string> Elaboration_Order_File;
 
 // ---------------------------------------------------------------------------
+// Build driver and the tools that share its utilities
+
+inline Detail_Level Verbose_Detail = Detail_Level::HIGH;
+inline bool Silent_Exit = false; // no message when a tool fails
+inline bool Build_Full_Project = false;
+inline bool Use_Temp_Mapping_Files = false;
+inline bool Object_Directory_Present = false;
+inline bool List_Dependencies = false;
+inline bool Consider_All_Files = false;
+inline bool Bind_Only = false;
+inline bool Compile_Only = false;
+inline bool Link_Only = false;
+inline bool Step_Switch_Given = false; // one of the step switches was given
+inline bool Force_Compilations = false;
+inline bool Usage_Requested = false;
+inline bool In_Place_Mode = false;
+inline bool Keep_Going = false;
+inline bool Check_Objects_Only = false;
+inline bool Output_File_Name_Present = false;
+inline bool Create_Missing_Dirs = false;
+inline bool Check_Switches = false;
+inline bool External_Units_Allowed = false;
+inline bool External_Units_Switch_Seen = false;
+inline bool No_Main_Subprogram = false;
+inline int32_t Main_Index = 0; // 0: no multi-unit index
+inline bool Follow_File_Links = false;
+inline bool Follow_Directory_Links = false;
+inline bool Commands_To_Stdout = false;
+inline int32_t Maximum_Processes = 1;
+inline constinit std::optional<std::string> Subdirs;
+inline bool Unchecked_Shared_Lib_Imports = false;
+inline bool Single_Compile_Per_Obj_Dir = false;
+inline bool Keep_Temp_Files = false;
+inline bool Display_Compilation_Progress = false;
+inline bool Read_Config_File = true;
+inline bool Use_Run_Path_Option = true;
+
+// ---------------------------------------------------------------------------
 // Operations
 
 inline bool Is_Extensions_Version() {

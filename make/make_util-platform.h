@@ -1,0 +1,39 @@
+// The operating-system services that the build driver and the tools sharing
+// its utilities need beyond the core's: finding a program on PATH,
+// normalising path names, and starting programs with an argument vector
+// (never through a shell).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+namespace Makeutl::Platform {
+
+// The full path of the executable regular file Name: Name itself when it
+// holds a directory separator, else the first directory of PATH that has it
+// (an empty PATH entry is the current directory). None when not found.
+std::optional<std::string> Locate_Exec_On_Path(std::string_view Name);
+
+// Name as an absolute path against the current directory, with "." and ".."
+// components and repeated separators removed; symbolic links resolved when
+// Resolve_Links is set (a tail that does not exist is kept as written).
+// Letter case is kept; an empty Name gives the empty text.
+std::string Normalize_Pathname(std::string_view Name, bool Resolve_Links);
+
+// The directory part of Path up to and including its last separator, empty
+// when it has none.
+std::string_view Directory_Of(std::string_view Path);
+
+// Starts Program with the arguments Args (argument 0 is Program itself)
+// without waiting; its standard output goes to Output_FD when that is not
+// -1. Returns the process id, or -1 when the program cannot be started.
+pid_t Non_Blocking_Spawn(const std::string& Program, const std::vector<std::string>& Args,
+                         int Output_FD = -1);
+
+// True when a wait status tells of a normal end with status 0.
+bool Ended_Successfully(int Wait_Status);
+
+} // namespace Makeutl::Platform
