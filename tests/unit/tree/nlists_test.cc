@@ -20,7 +20,8 @@ using Types::Empty;
 
 class Nlists_Test : public Test_Support::Tree_Test {
 protected:
-  Node_Id Node(Node_Kind K = N_NULL_STATEMENT) { return Atree::Make_Node(K, 1); }
+  // Nodes without a location, so that the node trace needs no source.
+  Node_Id Node(Node_Kind K = N_NULL_STATEMENT) { return Atree::Make_Node(K, Types::No_Location); }
 
   // The members from First, checked against the walk back from Last.
   static std::vector<Node_Id> Members(List_Id L) {
