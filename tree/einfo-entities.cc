@@ -1,5 +1,6 @@
 #include "tree/einfo-entities.h"
 
+#include "core/snames.h"
 #include "tree/einfo-utils.h"
 #include "tree/stand.h"
 
@@ -15,8 +16,9 @@ constexpr std::string_view Entity_Kind_Images[] = {
 
 bool Lists_Initialized = false;
 
-// The preset name "One" of the name table.
-constexpr Types::Name_Id Name_One = -399'999'580;
+// The preset name "One" (the encoded "/=" operator).
+constexpr Types::Name_Id Name_One = Snames::Name_Op_Ne;
+static_assert(Name_One == -399'999'580);
 
 bool Flag_Of(Entity_Id N, Tree_Field F) {
   return Atree::Get_1_Bit(N, Sinfo::Nodes::Field_Layout[F].Offset) != 0;

@@ -512,6 +512,18 @@ int32_t List_Count() {
   return Lists.Last() + 100'000'000;
 }
 
+const List_Header* Lists_Base() {
+  return Lists.begin();
+}
+
+const Node_Id* Next_Links_Base() {
+  return Next_Node.begin();
+}
+
+const Node_Id* Prev_Links_Base() {
+  return Prev_Node.begin();
+}
+
 void Extend_Link_Tables(Node_Id N) {
   const Node_Id Old_Last = Next_Node.Last();
   VURL_CHECK(N >= Old_Last, "nlists");

@@ -111,6 +111,12 @@ List_Id Copy_Source_Members(List_Id L);
 List_Id Last_List();
 int32_t List_Count();
 
+// The data of the three tables (Lists from Error_List_Id, the links from node
+// 0), for readers that index them directly; valid until the tables grow.
+const List_Header* Lists_Base();
+const Node_Id* Next_Links_Base();
+const Node_Id* Prev_Links_Base();
+
 // Called by the node store for every new node N.
 void Extend_Link_Tables(Node_Id N);
 

@@ -243,6 +243,9 @@ TEST_F(Nlists_Test, Queries) {
   EXPECT_TRUE(Starts_With(Failure_Of([&] { Previous_In_List(Loner); }), "nlists:"));
   EXPECT_TRUE(Starts_With(Failure_Of([&] { Containing_List(Loner); }), "nlists:"));
   EXPECT_EQ(List_Count(), Last_List() + 100'000'000);
+  EXPECT_EQ(Lists_Base()[L - Error_List_Id].First, A);
+  EXPECT_EQ(Next_Links_Base()[A], B);
+  EXPECT_EQ(Prev_Links_Base()[C], B);
 }
 
 TEST_F(Nlists_Test, SignificantMembers) {
