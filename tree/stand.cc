@@ -145,4 +145,18 @@ std::string_view Image(Standard_Entity_Kind K) {
   return Standard_Entity_Images[static_cast<int>(K)];
 }
 
+bool Is_Any_Class_Type(Types::Node_Id E) {
+  if (E == Types::Empty) {
+    return false;
+  }
+  for (Types::Node_Id T :
+       {Any_Access, Any_Array, Any_Boolean, Any_Character, Any_Composite, Any_Discrete, Any_Fixed,
+        Any_Integer, Any_Modular, Any_Numeric, Any_Real, Any_Scalar}) {
+    if (T == E) {
+      return true;
+    }
+  }
+  return false;
+}
+
 } // namespace Stand

@@ -161,6 +161,37 @@ inline Types::Node_Id Standard_Entity(Standard_Entity_Kind K) {
   return Standard_Entity_Table[static_cast<int>(K)];
 }
 
+// The further entities of package Standard that diagnostics compare nodes
+// with: the void type that packages and procedures have, the type of
+// exception names, the placeholder for an unknown type, the placeholder types
+// of classes of types, and the universal types.
+inline Types::Node_Id Standard_Void_Type = Types::Empty;
+inline Types::Node_Id Standard_Exception_Type = Types::Empty;
+inline Types::Node_Id Any_Type = Types::Empty;
+
+inline constexpr int Any_Class_Type_Count = 12;
+inline Types::Node_Id Any_Access = Types::Empty;
+inline Types::Node_Id Any_Array = Types::Empty;
+inline Types::Node_Id Any_Boolean = Types::Empty;
+inline Types::Node_Id Any_Character = Types::Empty;
+inline Types::Node_Id Any_Composite = Types::Empty;
+inline Types::Node_Id Any_Discrete = Types::Empty;
+inline Types::Node_Id Any_Fixed = Types::Empty;
+inline Types::Node_Id Any_Integer = Types::Empty;
+inline Types::Node_Id Any_Modular = Types::Empty;
+inline Types::Node_Id Any_Numeric = Types::Empty;
+inline Types::Node_Id Any_Real = Types::Empty;
+inline Types::Node_Id Any_Scalar = Types::Empty;
+
+inline Types::Node_Id Universal_Integer = Types::Empty;
+inline Types::Node_Id Universal_Real = Types::Empty;
+inline Types::Node_Id Universal_Fixed = Types::Empty;
+inline Types::Node_Id Universal_Access = Types::Empty;
+
+// True when E is one of the twelve placeholder class types; an entity that
+// was never built (Empty) matches nothing.
+bool Is_Any_Class_Type(Types::Node_Id E);
+
 // The literal name, in upper case.
 std::string_view Image(Standard_Entity_Kind K);
 
