@@ -22,11 +22,6 @@ constexpr char CR = '\r';
 // The keys that start a line of some kind.
 constexpr std::string_view Known_Keys = "ACDEGILMNPRSTUVWXYZ";
 
-// The object file recorded by the loader for the text last loaded.
-Name_Id Object_File_Of_Last_Load() {
-  return Osint::Current_Object_File_Name();
-}
-
 bool Is_Line_Break(char C) {
   return C == LF || C == CR;
 }
@@ -114,6 +109,14 @@ Library_Info_Index Scan_ALI(Name_Id File, std::string_view Text, bool Return_Non
     Write_Format_Report(File, Text, S.Cursor(), S.Line_Number());
     Osint::Stop_Program(Osint::E_FATAL);
   }
+}
+
+Library_Info_Index Scan_ALI(Name_Id File, const Osint::Library_Text& Text,
+                            bool Return_None_On_Error, std::string_view Ignore_Keys,
+                            bool Tolerate_Errors, bool Scanned_Directly) {
+  VURL_CHECK(Text.Text != nullptr && Text.Last >= 0, "ali");
+  return Scan_ALI(File, std::string_view(Text.Text, static_cast<size_t>(Text.Last) + 1),
+                  Return_None_On_Error, Ignore_Keys, Tolerate_Errors, Scanned_Directly);
 }
 
 Scanner::Scanner(Name_Id File, std::string_view Text, bool Return_None_On_Error,
@@ -365,7 +368,7 @@ Library_Info_Index Scanner::Scan() {
 
   ALIs_Record A{};
   A.Library_File = File;
-  A.Object_File = Object_File_Of_Last_Load();
+  A.Object_File = Osint::Current_Object_File_Name();
   A.Source_File = Types::No_Name;
   for (char& C : A.Version_Text) {
     C = ' ';

@@ -389,9 +389,8 @@ void Scanner::Scan_T_Line() {
 }
 
 void Scanner::Scan_Linker_Option_Line() {
-  Namet::Text_Buffer& Buf = Namet::Shared_Name_Buffer;
-  const auto Add = [this, &Buf](char C) {
-    if (Buf.Length >= Max_Name_Length) {
+  const auto Add = [this](char C) {
+    if (Namet::Shared_Name_Buffer.Length >= Max_Name_Length) {
       Report_Bad_Format();
     }
     Namet::Shared_Buffer_Add_Char(C);

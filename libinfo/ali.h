@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core/casing.h"
+#include "core/osint.h"
 #include "core/rident.h"
 #include "core/table.h"
 #include "core/types.h"
@@ -485,6 +486,11 @@ public:
 Library_Info_Index Scan_ALI(Name_Id File, std::string_view Text, bool Return_None_On_Error,
                             std::string_view Ignore_Keys, bool Tolerate_Errors,
                             bool Scanned_Directly);
+
+// The same for a text as the loader returns it.
+Library_Info_Index Scan_ALI(Name_Id File, const Osint::Library_Text& Text,
+                            bool Return_None_On_Error, std::string_view Ignore_Keys,
+                            bool Tolerate_Errors, bool Scanned_Directly);
 
 // ---------------------------------------------------------------------------
 // Invocation-graph records.

@@ -6,6 +6,7 @@
 #include "core/debug.h"
 #include "core/namet.h"
 #include "core/opt.h"
+#include "core/osint_support.h"
 #include "core/output.h"
 #include "core/types.h"
 #include "libinfo/ali.h"
@@ -28,10 +29,6 @@ inline const Scan_Mode Strict{};
 inline const Scan_Mode Return_None{true, "", false, false};
 inline const Scan_Mode Tolerant{false, "", true, false};
 inline const Scan_Mode Skip_X{false, "X", false, false};
-
-inline Types::Name_Id Name(std::string_view Text) {
-  return Namet::Find_Or_Add_Name_Of_Text(Text);
-}
 
 inline std::string Text_Of(Types::Name_Id N) {
   return Namet::Name_Text(N);

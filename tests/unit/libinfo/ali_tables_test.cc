@@ -4,8 +4,10 @@
 #include "ali_support.h"
 #include "core/namet.h"
 #include "core/opt.h"
+#include "core/osint.h"
 #include "libinfo/ali.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -259,6 +261,21 @@ TEST_F(ALI_Tables, ScannedDirectlyIsCopiedIntoEveryUnit) {
   EXPECT_TRUE(Unit[2].Scanned_Directly);
   ASSERT_EQ(Read("V \"zek\"\nP\nRN\nU b%s b.ads\n", Test_Support::Strict, "b.ali"), 2);
   EXPECT_FALSE(Unit[3].Scanned_Directly);
+}
+
+TEST_F(ALI_Tables, LoadedTextRecordsItsObjectFile) {
+  Test_Support::Scratch_Directory Work;
+  Test_Support::Osint_Run Run;
+  ALI::Initialize();
+  const std::string Path = Work.Write("pkg.ali", "V \"zek\"\nP\nRN\nU pkg%s pkg.ads\n");
+  Osint::File_Attributes Attr = Osint::Unknown_Attributes;
+  const Osint::Library_Text T = Osint::Load_Library_Info_From_Path(Name(Path), Attr, true);
+  ASSERT_NE(T.Text, nullptr);
+  const Library_Info_Index Id = Scan_ALI(Name("pkg.ali"), T, false, "X", false, false);
+  std::free(T.Text);
+  ASSERT_EQ(Id, 1);
+  EXPECT_EQ(Text_Of(ALIs[Id].Object_File), Work / "pkg.o");
+  EXPECT_EQ(Text_Of(Unit[1].Unit_Name), "pkg%s");
 }
 
 } // namespace
