@@ -1,0 +1,292 @@
+// Posting of tool-style messages: expansion of the template, suppression,
+// chaining in source order with the junk rule, and counting.
+#include "libinfo/errutil.h"
+
+#include "core/err_vars.h"
+#include "core/opt.h"
+#include "core/stringt.h"
+#include "core/stylesw.h"
+#include "libinfo/errout.h"
+#include "libinfo/erroutc.h"
+#include "libinfo/scans.h"
+#include "libinfo/sinput.h"
+
+#include <limits>
+
+namespace Errutil {
+
+namespace {
+
+using Erroutc::Error;
+using Erroutc::Message;
+using Erroutc::Message_Id;
+using Erroutc::No_Message;
+
+bool Ignoring = false;
+
+// The last message of the chain, as this writer last linked it, so that
+// messages posted in source order are chained in constant time. It is
+// trusted only while the chain has not changed under it (Chain_Changes
+// covers deletion, purging and a new table) and is not empty.
+Message_Id Tail = No_Message;
+uint32_t Tail_Changes = 0;
+
+Message_Id Chain_Tail() {
+  if (Erroutc::First_Message == No_Message) {
+    return No_Message;
+  }
+  if (Tail == No_Message || Tail_Changes != Erroutc::Chain_Changes) {
+    Tail = Erroutc::First_Message;
+    while (Error[Tail].Next != No_Message) {
+      Tail = Error[Tail].Next;
+    }
+    Tail_Changes = Erroutc::Chain_Changes;
+  }
+  return Tail;
+}
+
+void Forget_Tail() {
+  Tail = No_Message;
+}
+
+bool Is_Upper(char C) {
+  return C >= 'A' && C <= 'Z';
+}
+
+// Expands Template into the message buffer, for a message flagged at P.
+void Build_Message_Text(std::string_view T, Source_Ptr P) {
+  Erroutc::Quote_Manually = false;
+  Erroutc::Message_Length = 0;
+  Erroutc::Flagged_File = Sinput::File_Of_Position(P);
+
+  size_t J = 0;
+  while (J < T.size()) {
+    const char C = T[J];
+    ++J;
+    switch (C) {
+    case '#':
+      Erroutc::Insert_Line_Reference(Err_Vars::Msg_Sloc, P);
+      break;
+    case '%':
+      if (J < T.size() && T[J] == '%') {
+        ++J;
+        Erroutc::Insert_Literal_Name();
+      } else {
+        Erroutc::Insert_Name();
+      }
+      break;
+    case '\'':
+      if (J < T.size()) {
+        Erroutc::Add_Char(T[J]);
+        ++J;
+      }
+      break;
+    case '*':
+      Erroutc::Insert_Keyword_Name();
+      break;
+    case '@':
+      if (Stylesw::Layout_Checks_On()) {
+        Erroutc::Add_Text(" in column ");
+        Erroutc::Add_Int(Err_Vars::Msg_Col + 1);
+      }
+      break;
+    case '\\':
+      Erroutc::Msg_Continues = true;
+      break;
+    case '!':
+    case '$':
+    case '&':
+    case '<':
+    case '?':
+    case '|':
+    case '}':
+      break;
+    case '^':
+      Erroutc::Insert_Uint();
+      break;
+    case '`':
+      Erroutc::Quote_Manually = !Erroutc::Quote_Manually;
+      Erroutc::Add_Char('"');
+      break;
+    case '{':
+      Erroutc::Insert_File_Name();
+      break;
+    case '~': {
+      int32_t Len = Err_Vars::Msg_String_Length;
+      Len = Len < 0 ? 0 : (Len > Err_Vars::Msg_String_Max ? Err_Vars::Msg_String_Max : Len);
+      Erroutc::Add_Text(std::string_view(Err_Vars::Msg_String, size_t(Len)));
+      break;
+    }
+    default:
+      if (Is_Upper(C) && J < T.size() && Is_Upper(T[J])) {
+        J = Erroutc::Insert_Upper_Word(T, J - 1);
+      } else {
+        Erroutc::Add_Char(C);
+      }
+      break;
+    }
+  }
+}
+
+void Count(const Message& M) {
+  if (M.Info) {
+    if (M.Warn) {
+      ++Err_Vars::Info_Warnings;
+      ++Err_Vars::Warnings_Posted;
+    } else {
+      ++Err_Vars::Info_Reports;
+    }
+  } else if (M.Warn || M.Style) {
+    ++Err_Vars::Warnings_Posted;
+  } else if (M.Check) {
+    ++Err_Vars::Check_Messages;
+  } else {
+    ++Err_Vars::Total_Errors;
+    if (M.Serious) {
+      ++Err_Vars::Serious_Errors;
+    }
+  }
+}
+
+// M goes before Next: Next comes later in the file order.
+bool Goes_Before(Message_Id Next, Sinput::Source_File_Number Sfile, Source_Ptr P) {
+  const Message& N = Error[Next];
+  return N.Sfile > Sfile || (N.Sfile == Sfile && N.Sptr.Ptr > P);
+}
+
+void Store_Message(Source_Ptr P) {
+  if (Erroutc::Msg_Is_Warning && Erroutc::Suppression_Reason(P) != Types::No_String) {
+    Erroutc::Current_Message = No_Message;
+    return;
+  }
+
+  Message E{};
+  E.Text = Erroutc::Save_Message_Text(Erroutc::Message_Text());
+  E.Next = No_Message;
+  E.Prev = No_Message;
+  E.Sfile = Sinput::File_Of_Position(P);
+  E.Sptr = Erroutc::To_Span(P);
+  E.Optr = P;
+  E.Insert_Ptr = Types::No_Location;
+  E.Line = Sinput::Physical_Line_Number(P);
+  E.Col = static_cast<int16_t>(Sinput::Column_Number(P));
+  E.Pragma_Msg = Erroutc::Msg_Is_Pragma;
+  E.Warn = Erroutc::Msg_Is_Warning;
+  E.Info = Erroutc::Msg_Is_Info;
+  E.Check = Erroutc::Msg_Is_Check;
+  E.Raise_Warn = Erroutc::Msg_Is_Raise;
+  E.Warn_Chr[0] = Erroutc::Msg_Warn_Chr[0];
+  E.Warn_Chr[1] = Erroutc::Msg_Warn_Chr[1];
+  E.Style = Erroutc::Msg_Is_Style;
+  E.Serious = Erroutc::Msg_Is_Serious;
+  E.Uncond = Erroutc::Msg_Is_Unconditional;
+  // Only a warning becomes an error under the mode that treats warnings as
+  // errors; an error stays what it is.
+  E.Warn_Err = E.Warn && Opt::Warning_Mode == Opt::Warning_Treatment::TREAT_AS_ERROR;
+  E.Msg_Cont = Erroutc::Msg_Continues;
+  E.Deleted = false;
+  E.Node = Types::Empty;
+  Error.Add_Item(E);
+  const Message_Id Id = Error.Last();
+  Erroutc::Current_Message = Id;
+
+  // The place in the chain: after the last message that does not come
+  // later; usually the tail.
+  Message_Id Before = Chain_Tail();
+  Message_Id After = No_Message;
+  if (Before != No_Message && Goes_Before(Before, E.Sfile, P)) {
+    Before = No_Message;
+    After = Erroutc::First_Message;
+    while (After != No_Message && !Goes_Before(After, E.Sfile, P)) {
+      Before = After;
+      After = Error[After].Next;
+    }
+  }
+
+  // Junk rule: a second message on one line is most likely a consequence
+  // of the first.
+  if (Before != No_Message && Error[Before].Line == E.Line && Error[Before].Sfile == E.Sfile &&
+      !E.Uncond && !Erroutc::Msg_Continues) {
+    const bool Earlier_Is_Warning = Error[Before].Warn || Error[Before].Style;
+    const bool New_Is_Warning = E.Warn || E.Style;
+    if (!(Earlier_Is_Warning && !New_Is_Warning)) {
+      Erroutc::Previous_Dropped = true;
+      return;
+    }
+  }
+
+  if (Before == No_Message) {
+    Error[Id].Next = Erroutc::First_Message;
+    Erroutc::First_Message = Id;
+  } else {
+    Error[Id].Next = After;
+    Error[Before].Next = Id;
+  }
+  if (After == No_Message) {
+    Tail = Id;
+    Tail_Changes = Erroutc::Chain_Changes;
+  }
+  if (!Erroutc::Msg_Continues) {
+    Erroutc::Previous_Dropped = false;
+  }
+  Count(Error[Id]);
+}
+
+} // namespace
+
+void Post_Message(std::string_view Template, Source_Ptr P) {
+  if (Ignoring) {
+    return;
+  }
+  if (Err_Vars::Raise_On_Error != 0) {
+    throw Err_Vars::Error_Msg_Exception();
+  }
+  Erroutc::Prescan_Message(Template);
+  Erroutc::Msg_Continues = false;
+  Build_Message_Text(Template, P);
+  if (Erroutc::Msg_Continues && Erroutc::Previous_Dropped) {
+    return;
+  }
+  Store_Message(P);
+}
+
+void Post_At_Scan_Position(std::string_view Template) {
+  Post_Message(Template, Scans::Scan_Ptr);
+}
+
+void Post_At_Previous_Token(std::string_view Template) {
+  Post_Message(Template, Scans::Prev_Token_Ptr);
+}
+
+void Post_At_Token_Start(std::string_view Template) {
+  if (Scans::Token == Scans::TOK_EOF) {
+    Post_Message(Template, Errout::After_Previous_Token_Position());
+  } else {
+    Post_Message(Template, Scans::Token_Ptr);
+  }
+}
+
+void Start_Messages() {
+  Erroutc::Initialize_Error_Table();
+  Erroutc::First_Message = No_Message;
+  Erroutc::Last_Message = No_Message;
+  Erroutc::Current_Message = No_Message;
+  Forget_Tail();
+  Err_Vars::Serious_Errors = 0;
+  Err_Vars::Total_Errors = 0;
+  Err_Vars::Warnings_Posted = 0;
+  Err_Vars::Info_Warnings = 0;
+  Err_Vars::Info_Reports = 0;
+  Erroutc::Initialize_Warnings_Table();
+  if (Opt::Warning_Mode == Opt::Warning_Treatment::SUPPRESS) {
+    Erroutc::Warnings.Add_Item(Erroutc::Warnings_Range{std::numeric_limits<Source_Ptr>::min(),
+                                                       std::numeric_limits<Source_Ptr>::max(),
+                                                       Stringt::Null_String_Id});
+  }
+}
+
+void Ignore_All_Errors(bool To) {
+  Ignoring = To;
+}
+
+} // namespace Errutil
