@@ -109,24 +109,9 @@ bool Main_Library_Info_Declares_Program(Name_Id Main_Source, int32_t Main_Index)
     return true;
   }
   ALI::Reset_Library_Tables();
-  const ALI::Library_Info_Index A =
-      ALI::Scan_ALI(Library_Name, std::string_view(Text.Text, static_cast<size_t>(Text.Last + 1)),
-                    true, "X", false, false);
+  const ALI::Library_Info_Index A = ALI::Scan_ALI(Library_Name, Text, true, "X", false, false);
   std::free(Text.Text);
   return A == ALI::No_Library_Info || ALI::ALIs[A].Main_Kind != ALI::Main_Kind::NONE;
-}
-
-// Whether the bind and link steps run for the main.
-bool Bind_Or_Link_Main(Name_Id Main_Source) {
-  if (Opt::Check_Objects_Only || Opt::List_Dependencies || Unique_Compile ||
-      (!Do_Bind_Step && !Do_Link_Step)) {
-    return false;
-  }
-  if (Opt::No_Main_Subprogram || Opt::Build_Full_Project) {
-    return true;
-  }
-  return Do_Compile_Step ? Main_Is_Program
-                         : Main_Library_Info_Declares_Program(Main_Source, Opt::Main_Index);
 }
 
 // The executable of the main: the name after the earliest "-o" among the
@@ -197,6 +182,18 @@ void Write_Link_Summary(const Table::Table<Name_Id, int32_t>& Links, std::string
 }
 
 } // namespace
+
+bool Bind_Or_Link_Main(Name_Id Main_Source) {
+  if (Opt::Check_Objects_Only || Opt::List_Dependencies || Unique_Compile ||
+      (!Do_Bind_Step && !Do_Link_Step)) {
+    return false;
+  }
+  if (Opt::No_Main_Subprogram || Opt::Build_Full_Project) {
+    return true;
+  }
+  return Do_Compile_Step ? Main_Is_Program
+                         : Main_Library_Info_Declares_Program(Main_Source, Opt::Main_Index);
+}
 
 void Fail_Build(std::string_view Message) {
   Makeutl::Fail_Tool(Message, true);

@@ -143,6 +143,11 @@ void Initialize_Make();
 // The whole run; ends the process.
 [[noreturn]] void Build_Programs();
 
+// Whether the bind and link steps run for the main, after its compile loop
+// when the compile step runs. Without that loop the main's library
+// information file tells whether the main is a program.
+bool Bind_Or_Link_Main(Name_Id Main_Source);
+
 // Lists pending tool-style messages, writes "<command>: <message>" on
 // standard error (nothing with "--no-exit-message") and exits with 4.
 [[noreturn]] void Fail_Build(std::string_view Message);

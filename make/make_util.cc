@@ -7,6 +7,7 @@
 #include "core/err_vars.h"
 #include "core/namet.h"
 #include "core/output.h"
+#include "libinfo/errutil.h"
 #include "make/make_util-platform.h"
 
 #include <cstdint>
@@ -34,12 +35,6 @@ std::string_view Simple_Name_Of(std::string_view Path) {
 char Lower(char C) {
   return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
 }
-
-// Lists the tool-style messages still pending, with their summary. The
-// tool-style message writer does this with the source kind word "project"
-// (Errutil::Finish_Messages ("project")); the call is made here once that
-// writer is linked into the tools.
-void Finish_Tool_Messages() {}
 
 void Write_Quoted_Name(Name_Id Name) {
   Output::Write_Character('"');
@@ -74,7 +69,7 @@ void Exit_Tool(Osint::Exit_Status_Code Code, std::string_view Message) {
 void Fail_Tool(std::string_view Message, bool Flush_Messages) {
   if (Flush_Messages && !Opt::Silent_Exit &&
       (Err_Vars::Total_Errors != 0 || Err_Vars::Warnings_Posted != 0)) {
-    Finish_Tool_Messages();
+    Errutil::Finish_Messages("project");
   }
   Exit_Tool(Osint::E_FATAL, Message);
 }

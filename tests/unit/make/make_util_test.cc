@@ -1,7 +1,9 @@
 #include "core/capture.h"
 #include "core/debug.h"
+#include "core/err_vars.h"
 #include "core/namet.h"
 #include "core/osint_support.h"
+#include "libinfo/errutil.h"
 #include "make/make_util.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +194,21 @@ TEST_F(Tool_Utilities, ExitToolStatusesAndMessages) {
         Makeutl::Exit_Tool(Osint::E_SUCCESS, "all done");
       },
       ::testing::ExitedWithCode(0), "^$");
+}
+
+TEST_F(Tool_Utilities, FailToolListsPendingMessagesFirst) {
+  Errutil::Start_Messages();
+  Opt::Verbose_Output = true; // the totals are written in verbose mode
+  EXPECT_EXIT(Makeutl::Fail_Tool("cannot go on", false), ::testing::ExitedWithCode(4),
+              "^vurlmake: cannot go on\n$");
+  Err_Vars::Total_Errors = 1;
+  EXPECT_EXIT(Makeutl::Fail_Tool("cannot go on"), ::testing::ExitedWithCode(4),
+              "^1 error\nvurlmake: cannot go on\n$");
+  EXPECT_EXIT(Makeutl::Fail_Tool("cannot go on", false), ::testing::ExitedWithCode(4),
+              "^vurlmake: cannot go on\n$");
+  Opt::Silent_Exit = true;
+  EXPECT_EXIT(Makeutl::Fail_Tool("cannot go on"), ::testing::ExitedWithCode(4), "^$");
+  Err_Vars::Total_Errors = 0;
 }
 
 TEST_F(Tool_Utilities, AbsolutizePathSwitch) {
