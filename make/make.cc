@@ -31,55 +31,6 @@ void Write_Name(Name_Id Name) {
   Output::Write_Text(Namet::Name_Text(Name));
 }
 
-// The make rule of every library information file read: its object, " :"
-// and the sources it depends on.
-void List_Dependencies() {
-  Output::Select_Standard_Output();
-  for (ALI::Library_Info_Index A = 1; A <= ALI::Last_Library_File(); ++A) {
-    Name_Id Library_File = ALI::ALIs[A].Library_File;
-    if (Opt::In_Place_Mode) {
-      const Name_Id Located = Osint::Locate_Library_File(Library_File);
-      if (Located != Types::No_Name) {
-        Library_File = Located;
-      }
-    }
-    const Name_Id Object = Osint::M::Object_Name_For_Library_Info(Library_File);
-    Write_Name(Object);
-    Output::Write_Text(" :");
-    int32_t Position = Namet::Name_Length(Object) + 2;
-
-    for (ALI::Dependency_Index D = ALI::ALIs[A].First_Dependency; D <= ALI::ALIs[A].Last_Dependency;
-         ++D) {
-      Name_Id Source = ALI::Sdep[D].Source_File;
-      if (!Opt::Consider_All_Files && Fname::Is_Internal_File(Source, true)) {
-        continue;
-      }
-      if (!Opt::Quiet_Output) {
-        // A source that is not found is listed as recorded.
-        const Name_Id Located = Osint::Locate_Source_File(Source);
-        if (Located != Types::No_Name) {
-          Source = Located;
-        }
-      }
-      const int32_t Length = Namet::Name_Length(Source);
-      if (Position + Length > Listing_Width) {
-        Output::Write_Text(" \\");
-        Output::End_Line();
-        Position = Length;
-      } else {
-        Position += Length;
-      }
-      ++Position;
-      Output::Write_Character(' ');
-      Write_Name(Source);
-    }
-    Output::End_Line();
-  }
-  if (!Opt::Commands_To_Stdout) {
-    Output::Select_Standard_Error();
-  }
-}
-
 // Whether the main's library information file declares a main subprogram,
 // for a run that binds or links without compiling. Without a readable file
 // the main counts as a program: the bind or link step then reports what is
@@ -182,6 +133,53 @@ void Write_Link_Summary(const Table::Table<Name_Id, int32_t>& Links, std::string
 }
 
 } // namespace
+
+void Write_Dependency_Listing() {
+  Output::Select_Standard_Output();
+  for (ALI::Library_Info_Index A = 1; A <= ALI::Last_Library_File(); ++A) {
+    Name_Id Library_File = ALI::ALIs[A].Library_File;
+    if (Opt::In_Place_Mode) {
+      const Name_Id Located = Osint::Locate_Library_File(Library_File);
+      if (Located != Types::No_Name) {
+        Library_File = Located;
+      }
+    }
+    const Name_Id Object = Osint::M::Object_Name_For_Library_Info(Library_File);
+    Write_Name(Object);
+    Output::Write_Text(" :");
+    int32_t Position = Namet::Name_Length(Object) + 2;
+
+    for (ALI::Dependency_Index D = ALI::ALIs[A].First_Dependency; D <= ALI::ALIs[A].Last_Dependency;
+         ++D) {
+      Name_Id Source = ALI::Sdep[D].Source_File;
+      if (!Opt::Consider_All_Files && Fname::Is_Internal_File(Source, true)) {
+        continue;
+      }
+      if (!Opt::Quiet_Output) {
+        // A source that is not found is listed as recorded.
+        const Name_Id Located = Osint::Locate_Source_File(Source);
+        if (Located != Types::No_Name) {
+          Source = Located;
+        }
+      }
+      const int32_t Length = Namet::Name_Length(Source);
+      if (Position + Length > Listing_Width) {
+        Output::Write_Text(" \\");
+        Output::End_Line();
+        Position = Length;
+      } else {
+        Position += Length;
+      }
+      ++Position;
+      Output::Write_Character(' ');
+      Write_Name(Source);
+    }
+    Output::End_Line();
+  }
+  if (!Opt::Commands_To_Stdout) {
+    Output::Select_Standard_Error();
+  }
+}
 
 bool Bind_Or_Link_Main(Name_Id Main_Source) {
   if (Opt::Check_Objects_Only || Opt::List_Dependencies || Unique_Compile ||
@@ -287,7 +285,7 @@ void Build_Programs() {
           Makeutl::Report(First_Compiled_File,
                           "must be recompiled. Can't generate dependence list.");
         } else {
-          List_Dependencies();
+          Write_Dependency_Listing();
         }
       } else if (First_Compiled_File != Types::No_Name && Opt::Check_Objects_Only) {
         Write_Name(First_Compiled_File);

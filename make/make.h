@@ -143,6 +143,10 @@ void Initialize_Make();
 // The whole run; ends the process.
 [[noreturn]] void Build_Programs();
 
+// The listing of "-M" on standard output: for every library information
+// file read, a make rule of its object and the sources it depends on.
+void Write_Dependency_Listing();
+
 // Whether the bind and link steps run for the main, after its compile loop
 // when the compile step runs. Without that loop the main's library
 // information file tells whether the main is a program.
