@@ -1,0 +1,5 @@
+--  The root of the language-defined library.
+
+package Ada is
+   pragma Pure;
+end Ada;
