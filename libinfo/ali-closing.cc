@@ -8,8 +8,6 @@ namespace ALI {
 
 namespace {
 
-constexpr int32_t Max_Name_Length = 32767;
-
 int Lower_Hex_Digit(char C) {
   if (C >= '0' && C <= '9') {
     return C - '0';

@@ -11,6 +11,10 @@
 
 namespace ALI {
 
+// The longest name the name table can hold; a longer name in a file makes
+// the file malformed.
+inline constexpr int32_t Max_Name_Length = 32767;
+
 // Invocation tables and the signature lookup (ali-invocation.cc).
 void Initialize_Invocation_Tables();
 void Reset_Invocation_Tables();

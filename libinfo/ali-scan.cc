@@ -201,7 +201,6 @@ int32_t Scanner::Read_Natural() {
 }
 
 Name_Id Scanner::Read_Name(bool Ignore_Special, bool May_Be_Quoted) {
-  constexpr int32_t Max_Name_Length = 32767;
   Namet::Text_Buffer& Buf = Namet::Shared_Name_Buffer;
   Buf.Length = 0;
   Skip_Blanks();

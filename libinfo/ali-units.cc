@@ -14,9 +14,6 @@ namespace ALI {
 
 namespace {
 
-// Names longer than this cannot be entered in the name table.
-constexpr int32_t Max_Name_Length = 32767;
-
 // A name that a tolerated format error left missing has no entry and is
 // written as nothing.
 void Print_Unit_Name(Name_Id Name) {
