@@ -19,9 +19,10 @@ config.test_exec_root = os.path.join(build, "tests", "lit")
 bin_dir = os.path.join(build, "bin")
 llvm_bin = "/usr/lib/llvm-14/bin"
 
-# The programs under test come first on PATH; a clean environment keeps the
-# caller's search-path and relocation variables out of the tests.
-config.environment["PATH"] = os.pathsep.join([bin_dir, os.environ.get("PATH", "")])
+# The programs under test come first on PATH, the LLVM test tools (FileCheck,
+# split-file, not) last; a clean environment keeps the caller's search-path and
+# relocation variables out of the tests.
+config.environment["PATH"] = os.pathsep.join([bin_dir, os.environ.get("PATH", ""), llvm_bin])
 for variable in ["ADA_INCLUDE_PATH", "ADA_OBJECTS_PATH", "ADA_PRJ_INCLUDE_FILE",
                  "ADA_PRJ_OBJECTS_FILE", "SOURCE_DATE_EPOCH", "TMPDIR", "ZEK_ROOT"]:
     config.environment.pop(variable, None)
@@ -33,7 +34,3 @@ for variable in ["ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"]:
         config.environment[variable] = os.environ[variable]
 
 config.substitutions.append(("%bin", bin_dir))
-for tool in ["FileCheck", "split-file", "not"]:
-    # Only whole words: "not" inside a message or a path stays as it is.
-    config.substitutions.append(
-        (r"(?<![-\w./%])" + tool + r"(?![-\w./])", os.path.join(llvm_bin, tool)))
