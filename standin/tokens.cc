@@ -4,13 +4,45 @@
 #include "libinfo/sinput-c.h"
 #include "libinfo/sinput.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Standin::Tokens {
 
 namespace {
 
 // The scanner's error reports: the first one is kept, as the file's lexical
 // error; the rest are consequences or repetitions.
-std::optional<Lexical_Error> First_Error;
+struct Reported {
+  Types::Source_Ptr Where;
+  std::string Message;
+};
+std::optional<Reported> First_Error;
+
+// Lines and columns by offset: a line ends at LF, at CR, or at CR LF.
+class Line_Map {
+public:
+  explicit Line_Map(std::string_view Text) {
+    Starts.push_back(0);
+    for (size_t J = 0; J < Text.size(); ++J) {
+      if (Text[J] == '\r' && J + 1 < Text.size() && Text[J + 1] == '\n') {
+        ++J;
+      }
+      if (Text[J] == '\n' || Text[J] == '\r') {
+        Starts.push_back(static_cast<int32_t>(J + 1));
+      }
+    }
+  }
+  // The line and column (both from 1) of the byte at Offset.
+  std::pair<int32_t, int32_t> Place(int32_t Offset) const {
+    const auto Next = std::upper_bound(Starts.begin(), Starts.end(), Offset);
+    const auto Line = static_cast<int32_t>(Next - Starts.begin());
+    return {Line, Offset - Starts[static_cast<size_t>(Line - 1)] + 1};
+  }
+
+private:
+  std::vector<int32_t> Starts;
+};
 
 // The message as a reader sees it: the message writer's insertion marks
 // (an apostrophe quoting the next character, grave accents around words
@@ -32,8 +64,7 @@ std::string Plain_Message(std::string_view Text) {
 struct Hooks : Scng::Silent_Hooks {
   static void Error_Msg(std::string_view Msg, Types::Source_Ptr Loc) {
     if (!First_Error) {
-      First_Error = Lexical_Error{Sinput::Physical_Line_Number(Loc), Sinput::Column_Number(Loc),
-                                  Plain_Message(Msg)};
+      First_Error = Reported{Loc, Plain_Message(Msg)};
     }
   }
 };
@@ -54,19 +85,24 @@ std::optional<Source> Scan_File(const std::string& Path) {
   Result.Path = Path;
   Result.Text = std::string_view(Sinput::Text_Of(File) + First, static_cast<size_t>(Last - First));
 
+  const Line_Map Lines(Result.Text);
   First_Error.reset();
   Scanner::Initialize_Scanner(File);
   do {
     Scanner::Scan();
     const bool Named =
         Scans::Token == Scans::TOK_IDENTIFIER || Scans::Token == Scans::TOK_OPERATOR_SYMBOL;
-    Result.Tokens.push_back(Token{Scans::Token, Named ? Scans::Token_Name : Types::No_Name,
-                                  Scans::Token_Ptr - First, Scans::Scan_Ptr - Scans::Token_Ptr,
-                                  Sinput::Physical_Line_Number(Scans::Token_Ptr),
-                                  Sinput::Column_Number(Scans::Token_Ptr)});
+    const int32_t Offset = Scans::Token_Ptr - First;
+    const auto [Line, Column] = Lines.Place(Offset);
+    Result.Tokens.push_back(Token{Scans::Token, Named ? Scans::Token_Name : Types::No_Name, Offset,
+                                  Scans::Scan_Ptr - Scans::Token_Ptr, Line, Column});
   } while (Scans::Token != Scans::TOK_EOF);
   Result.Checksum = Scans::Checksum;
-  Result.Error = First_Error;
+  if (First_Error) {
+    const auto [Line, Column] =
+        Lines.Place(std::clamp(First_Error->Where - First, 0, Last - First));
+    Result.Error = Lexical_Error{Line, Column, First_Error->Message};
+  }
   return Result;
 }
 
