@@ -73,6 +73,10 @@ int Main(int Argc, char** Argv) {
     break;
   }
   Output::Flush_Buffer();
+  // A call that was interrupted ends by the signal, whatever it completed.
+  if (Signals::Interrupted()) {
+    Signals::Die();
+  }
   return Status;
 }
 

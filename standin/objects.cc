@@ -121,6 +121,12 @@ int Write(const Outputs& Out, const std::string& Library_Info_Text, const std::s
     }
   }
 
+  // An interrupt that came meanwhile ends the call before anything is put
+  // in place.
+  if (Signals::Interrupted()) {
+    Signals::Die();
+  }
+
   // The library information file first: a reader that finds it finds the
   // object complete and not older than it.
   if (unlink(Out.Library_Info.c_str()) != 0 && errno != ENOENT) {
