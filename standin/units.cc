@@ -738,6 +738,12 @@ private:
       case TOK_FUNCTION:
       case TOK_ENTRY: {
         const bool Elaborated_Here = In_Package_Declarations();
+        // A single task or protected object is an object of the package.
+        const bool Single_Object =
+            (K == TOK_TASK || K == TOK_PROTECTED) && Ahead(1) != TOK_TYPE && Ahead(1) != TOK_BODY;
+        if (Single_Object && Elaborated_Here) {
+          Current->Has_Elaboration_Code = true;
+        }
         const Header H = Parse_Header();
         switch (H.Ends) {
         case Header_End::FRAME:
