@@ -6,6 +6,7 @@
 #include "core/output.h"
 #include "core/switch.h"
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -25,11 +26,16 @@ void Usage() {
   Output::Write_Text_Line(Usage_Line);
 }
 
-// Writes Text and a line end on standard output exactly as given.
+// Writes Text and a line end on standard output exactly as given. A failed
+// write ends the program as a failed write of Output does.
 void Put_Line(std::string_view Text) {
   std::string Line(Text);
   Line.push_back('\n');
-  Output::Write_All(1, Line.data(), Line.size());
+  if (!Output::Write_All(1, Line.data(), Line.size())) {
+    Output::Select_Standard_Error();
+    Output::Write_Text_Line("fatal error: disk full");
+    std::exit(2);
+  }
 }
 
 // The count argument: digits with blanks anywhere; 0 or no digit at all
