@@ -275,8 +275,15 @@ void Save_Mapping_File(std::string_view File_Name) {
   // otherwise nothing of the old contents is valid and the file is
   // rewritten whole, so that no old bytes are left behind.
   if (Last_Loaded > 0) {
-    if (::lseek(FD, 0, SEEK_END) < 0) {
+    const off_t End = ::lseek(FD, 0, SEEK_END);
+    if (End < 0) {
       Osint::Stop_With_Error("disk full");
+    }
+    // A last line without its line end would run into the first new one.
+    char Last_Char = '\n';
+    if (End > 0 && ::pread(FD, &Last_Char, 1, End - 1) == 1 && Last_Char != '\n' &&
+        Last_Char != '\r' && Last_Char != Types::EOF_Char) {
+      Write_Or_Fail(FD, "\n", 1);
     }
   } else if (::ftruncate(FD, 0) != 0) {
     Osint::Stop_With_Error("disk full");

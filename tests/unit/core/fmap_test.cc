@@ -165,6 +165,29 @@ TEST_F(Fmap_Test, SavingAppendsWhatWasLearned) {
   EXPECT_EQ(Contents(Work / "m.map"), Loaded + "b%b\nb.adb\n" + Long_Path + "\nc%s\nc.ads\n/\n");
 }
 
+TEST_F(Fmap_Test, SavingAfterAnUnterminatedLastLineStartsANewLine) {
+  const struct {
+    std::string Loaded;
+    std::string Separator;
+  } Cases[] = {
+      {"a%s\na.ads\n/src/a.ads", "\n"},
+      {"a%s\r\na.ads\r\n/src/a.ads\r\n", ""},
+      {"a%s\ra.ads\r/src/a.ads\r", ""},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Loaded);
+    Load(C.Loaded);
+    Fmap::Add_Mapping(Name("b%s"), Name("b.ads"), Name("/src/b.ads"));
+    Fmap::Save_Mapping_File("m.map");
+    EXPECT_EQ(Contents(Work / "m.map"), C.Loaded + C.Separator + "b%s\nb.ads\n/src/b.ads\n");
+
+    // What was saved reads back whole.
+    EXPECT_EQ(Load(Contents(Work / "m.map")), "");
+    EXPECT_EQ(Path_Of("a.ads"), "/src/a.ads");
+    EXPECT_EQ(File_Of("b%s"), "b.ads");
+  }
+}
+
 TEST_F(Fmap_Test, SavingAfterABadLoadRewritesTheWholeFile) {
   const std::string Old_Text(3000, 'z');
   for (const std::string& Bad : {"a%s\na.ads\n/a.ads\nbroken\n" + Old_Text,
