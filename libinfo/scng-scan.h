@@ -7,6 +7,7 @@ namespace Scng {
 
 template <class Hooks> void Scanner<Hooks>::Initialize_Scanner(Sinput::Source_File_Number S) {
   Scans::Mark_Reserved_Words();
+  Forget_Identifiers();
   Sinput::Current_Source_File = S;
   Sinput::Current_Source_Text = Sinput::Text_Of(S);
   Scans::Scan_Ptr = Sinput::First_Position_Of(S);
@@ -205,8 +206,51 @@ template <class Hooks> void Scanner<Hooks>::Scan_Identifier(bool Underline_Found
     }
   };
 
+  // The plain characters, which enter the checksum just as they are
+  // stored, go into it a run at a time; Fed counts the stored characters
+  // dealt with.
+  int32_t Fed = Buf.Length;
+  auto Feed_Run = [&] {
+    Crc = Crc_Update_Bytes(Crc, Chars + Fed + 1, static_cast<size_t>(Buf.Length - Fed));
+    Fed = Buf.Length;
+  };
+
   for (;;) {
+    {
+      // Kept in locals: the stores into the buffer could otherwise alias
+      // them.
+      int32_t Len = Buf.Length;
+      Source_Ptr Q = P;
+      bool Underline = Underline_Found;
+      bool Capital = Has_Capital;
+      while (Len < Max) {
+        const char D = T[Q];
+        const char L = Plain_Identifier_Fold[static_cast<uint8_t>(D)];
+        if (L != 0) {
+          Chars[++Len] = L;
+          Underline = false;
+          Capital |= L != D;
+        } else if (D == '_' && !Underline) {
+          Chars[++Len] = '_';
+          Underline = true;
+        } else {
+          break;
+        }
+        ++Q;
+      }
+      Buf.Length = Len;
+      P = Q;
+      Underline_Found = Underline;
+      Has_Capital = Capital;
+    }
     const char C = T[P];
+    Feed_Run();
+    // Each case below accumulates what it stores itself.
+    struct Fed_After {
+      int32_t& Fed;
+      const Namet::Text_Buffer& Buf;
+      ~Fed_After() { Fed = Buf.Length; }
+    } Mark_Fed{Fed, Buf};
     if ((C >= 'a' && C <= 'z') || (C >= '0' && C <= '9')) {
       Store(C);
       Crc = Crc_Update(Crc, static_cast<uint8_t>(C));
@@ -281,17 +325,18 @@ template <class Hooks> void Scanner<Hooks>::Scan_Identifier(bool Underline_Found
       break;
     }
   }
+  Feed_Run();
 
   Scans::Scan_Ptr = P;
-  Scans::Token_Name = Namet::Find_Or_Add_Name();
+  Scans::Token_Name = Find_Or_Add_Identifier();
   Scans::Token = Scans::TOK_IDENTIFIER;
   Scans::Checksum = Crc_Update(Crc, Scans::TOK_IDENTIFIER);
 
-  if (Namet::Name_Byte_Info(Scans::Token_Name) == 0 ||
-      !Snames::Is_Keyword_For_Version(Scans::Token_Name)) {
+  const uint8_t Mark = Namet::Name_Entries[Scans::Token_Name].Byte_Info;
+  if (Mark == 0 || !Snames::Is_Keyword_For_Version(Scans::Token_Name)) {
     return;
   }
-  const Token_Kind Word = static_cast<Token_Kind>(Namet::Name_Byte_Info(Scans::Token_Name));
+  const Token_Kind Word = static_cast<Token_Kind>(Mark);
   Scans::Token = Word;
   Scans::Token_Name = Types::No_Name;
   if (Word == Scans::TOK_TAGGED) {

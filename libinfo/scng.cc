@@ -3,6 +3,8 @@
 #include "core/snames.h"
 #include "core/uintp.h"
 
+#include <array>
+#include <cstring>
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
 
@@ -108,6 +110,101 @@ int32_t Line_Columns(Source_Buffer_Ptr Text, Source_Ptr Start, Source_Ptr Stop) 
     }
   }
   return Column - 1;
+}
+
+namespace {
+
+// A remembered answer holds the text of a short name itself, zero-padded
+// in two words, so that a hit touches one cache line and not the name
+// table. Answers are kept for the scan of one source only (a slot counts
+// while its epoch is the current one): between sources a client may start
+// the name table afresh.
+struct Remembered_Name {
+  uint32_t Hash;
+  uint32_t Epoch;
+  Types::Name_Id Id;
+  uint32_t Length;  // of the text, 0 when the name is longer than the words
+  uint64_t Word[2]; // the text of a short name
+};
+static_assert(sizeof(Remembered_Name) == 32);
+constexpr uint32_t Remembered_Names = 8192;
+constexpr size_t Short_Name = sizeof Remembered_Name::Word;
+constinit std::array<Remembered_Name, Remembered_Names> Name_Memory{};
+constinit uint32_t Current_Epoch = 0;
+
+constexpr uint64_t Hash_Factor = 0x9E37'79B9'7F4A'7C15u;
+
+uint64_t Mix(uint64_t H, uint64_t W) {
+  H = (H ^ W) * Hash_Factor;
+  return H ^ (H >> 29);
+}
+
+// The bytes I .. min (I + 8, N) - 1 of P as a word, zero-padded; Room is the
+// number of characters that may be read from P.
+uint64_t Word_At(const char* P, size_t I, size_t N, size_t Room) {
+  uint64_t W = 0;
+  if (I >= N) {
+    return 0;
+  }
+  if (I + 8 <= Room) {
+    std::memcpy(&W, P + I, 8);
+    if (N - I < 8) {
+      W &= ~uint64_t{0} >> (8 * (8 - (N - I)));
+    }
+  } else {
+    for (size_t J = I; J < N && J < I + 8; ++J) {
+      W |= uint64_t{static_cast<unsigned char>(P[J])} << (8 * (J - I));
+    }
+  }
+  return W;
+}
+
+uint32_t Fold(uint64_t H) {
+  return static_cast<uint32_t>(H ^ (H >> 32));
+}
+
+} // namespace
+
+void Forget_Identifiers() {
+  if (++Current_Epoch == 0) {
+    Name_Memory.fill({});
+    Current_Epoch = 1;
+  }
+}
+
+Types::Name_Id Find_Or_Add_Identifier() {
+  Namet::Text_Buffer& Buf = Namet::Shared_Name_Buffer;
+  const size_t N = static_cast<size_t>(Buf.Length);
+  if (N < 2) {
+    return Namet::Find_Or_Add_Name();
+  }
+  const char* P = Buf.Chars() + 1;
+  const size_t Room = static_cast<size_t>(Buf.Max_Length());
+  const uint64_t W0 = Word_At(P, 0, N, Room);
+  const uint64_t W1 = Word_At(P, 8, N, Room);
+  uint64_t H = Mix(Mix(N * Hash_Factor, W0), W1);
+  for (size_t I = Short_Name; I < N; I += 8) {
+    H = Mix(H, Word_At(P, I, N, Room));
+  }
+  const uint32_t Hash = Fold(H);
+
+  Remembered_Name& Slot = Name_Memory[Hash % Remembered_Names];
+  if (Slot.Hash == Hash && Slot.Epoch == Current_Epoch) {
+    if (N <= Short_Name) {
+      if (Slot.Length == N && Slot.Word[0] == W0 && Slot.Word[1] == W1) {
+        return Slot.Id;
+      }
+    } else if (Slot.Length == 0) {
+      const Namet::Name_Entry& E = Namet::Name_Entries[Slot.Id];
+      if (static_cast<size_t>(E.Name_Len) == N &&
+          std::memcmp(&Namet::Name_Chars[E.Name_Chars_Index + 1], P, N) == 0) {
+        return Slot.Id;
+      }
+    }
+  }
+  const Types::Name_Id Id = Namet::Find_Or_Add_Name();
+  Slot = {Hash, Current_Epoch, Id, N <= Short_Name ? static_cast<uint32_t>(N) : 0, {W0, W1}};
+  return Id;
 }
 
 Types::Name_Id Operator_Symbol_Name(std::string_view Text) {

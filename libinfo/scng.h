@@ -39,24 +39,71 @@ using Types::Source_Ptr;
 // ---------------------------------------------------------------------------
 // Support shared by every instance (scng.cc)
 
-// The CRC-32 table of the reflected polynomial 16#EDB8_8320#.
-consteval std::array<uint32_t, 256> Make_Crc_Table() {
-  std::array<uint32_t, 256> T{};
+// The CRC-32 tables of the reflected polynomial 16#EDB8_8320#: table 0 for
+// one byte at a time, tables 1 .. 7 for the bytes further back in a run of
+// eight taken at once.
+consteval std::array<std::array<uint32_t, 256>, 8> Make_Crc_Tables() {
+  std::array<std::array<uint32_t, 256>, 8> T{};
   for (uint32_t J = 0; J < 256; ++J) {
     uint32_t C = J;
     for (int K = 0; K < 8; ++K) {
       C = (C & 1) != 0 ? (C >> 1) ^ 0xEDB8'8320u : C >> 1;
     }
-    T[J] = C;
+    T[0][J] = C;
+  }
+  for (uint32_t J = 0; J < 256; ++J) {
+    for (int K = 1; K < 8; ++K) {
+      T[K][J] = (T[K - 1][J] >> 8) ^ T[0][T[K - 1][J] & 0xFF];
+    }
   }
   return T;
 }
-inline constexpr std::array<uint32_t, 256> Crc_Table = Make_Crc_Table();
+inline constexpr std::array<std::array<uint32_t, 256>, 8> Crc_Tables = Make_Crc_Tables();
+inline constexpr const std::array<uint32_t, 256>& Crc_Table = Crc_Tables[0];
 
 // One checksum update of Crc with the byte B.
 inline uint32_t Crc_Update(uint32_t Crc, uint8_t B) {
   return (Crc >> 8) ^ Crc_Table[(Crc ^ B) & 0xFF];
 }
+
+// The updates of Crc with the N bytes at P, in order, eight or four at a
+// time where it can.
+inline uint32_t Crc_Update_Bytes(uint32_t Crc, const char* P, size_t N) {
+  const auto* B = reinterpret_cast<const uint8_t*>(P);
+  const auto& T = Crc_Tables;
+  for (; N >= 8; N -= 8, B += 8) {
+    const uint32_t Low =
+        Crc ^ (uint32_t{B[0]} | uint32_t{B[1]} << 8 | uint32_t{B[2]} << 16 | uint32_t{B[3]} << 24);
+    Crc = T[7][Low & 0xFF] ^ T[6][(Low >> 8) & 0xFF] ^ T[5][(Low >> 16) & 0xFF] ^ T[4][Low >> 24] ^
+          T[3][B[4]] ^ T[2][B[5]] ^ T[1][B[6]] ^ T[0][B[7]];
+  }
+  if (N >= 4) {
+    const uint32_t Low =
+        Crc ^ (uint32_t{B[0]} | uint32_t{B[1]} << 8 | uint32_t{B[2]} << 16 | uint32_t{B[3]} << 24);
+    Crc = T[3][Low & 0xFF] ^ T[2][(Low >> 8) & 0xFF] ^ T[1][(Low >> 16) & 0xFF] ^ T[0][Low >> 24];
+    N -= 4;
+    B += 4;
+  }
+  for (; N > 0; --N, ++B) {
+    Crc = Crc_Update(Crc, *B);
+  }
+  return Crc;
+}
+
+// For the letters and digits, the character as an identifier stores it
+// (letters in lower case); 0 for every other character.
+consteval std::array<char, 256> Make_Plain_Identifier_Fold() {
+  std::array<char, 256> F{};
+  for (int C = 0; C < 256; ++C) {
+    if ((C >= 'a' && C <= 'z') || (C >= '0' && C <= '9')) {
+      F[C] = static_cast<char>(C);
+    } else if (C >= 'A' && C <= 'Z') {
+      F[C] = static_cast<char>(C - 'A' + 'a');
+    }
+  }
+  return F;
+}
+inline constexpr std::array<char, 256> Plain_Identifier_Fold = Make_Plain_Identifier_Fold();
 
 // What the scanner needs to know of a character beyond the 8-bit range.
 enum class Char_Class : uint8_t {
@@ -112,6 +159,13 @@ Types::Uint Scaled_Integer(Types::Uint Value, int32_t Base, Types::Uint Exponent
 // The column count of the line from Start to Stop (tabs to the next of 9,
 // 17, 25 ...).
 int32_t Line_Columns(Source_Buffer_Ptr Text, Source_Ptr Start, Source_Ptr Stop);
+
+// Finds or enters the name held in the shared name buffer, as
+// Namet::Find_Or_Add_Name does; recent answers are remembered, so that the
+// identifiers that recur in a source cost one comparison.
+Types::Name_Id Find_Or_Add_Identifier();
+// Forgets the answers remembered: a new source is about to be scanned.
+void Forget_Identifiers();
 
 // The preset name of the operator whose symbol is Text, or No_Name.
 Types::Name_Id Operator_Symbol_Name(std::string_view Text);

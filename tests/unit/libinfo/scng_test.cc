@@ -58,6 +58,51 @@ TEST_F(Scng_Test, ChecksumOfAbcIsTheStandardCrcWithoutComplement) {
   EXPECT_EQ(Scans::Checksum, 0xCADB'BE3Du);
 }
 
+TEST_F(Scng_Test, ChecksumOfARunEqualsOneByteAtATime) {
+  std::string Bytes;
+  for (int J = 0; J < 40; ++J) {
+    Bytes += static_cast<char>((J * 151 + 7) & 0xFF);
+  }
+  for (size_t N = 0; N <= Bytes.size(); ++N) {
+    SCOPED_TRACE(N);
+    EXPECT_EQ(Scng::Crc_Update_Bytes(0x1234'5678, Bytes.data(), N), [&] {
+      uint32_t Crc = 0x1234'5678;
+      for (size_t J = 0; J < N; ++J) {
+        Crc = Scng::Crc_Update(Crc, static_cast<uint8_t>(Bytes[J]));
+      }
+      return Crc;
+    }());
+  }
+  EXPECT_EQ(Scng::Crc_Update_Bytes(0xFFFF'FFFF, "abc", 3), 0xCADB'BE3Du);
+}
+
+TEST_F(Scng_Test, RepeatedIdentifiersKeepTheirNames) {
+  const std::string Long = "A_Rather_Long_Identifier_Name";
+  Scanner::Initialize_Scanner(Load("ab " + Long + " Ab " + Long + " x_y_z_1234567890 ab\n"));
+  std::vector<std::string> Names;
+  for (Scanner::Scan(); Scans::Token != Scans::TOK_EOF; Scanner::Scan()) {
+    Names.push_back(Namet::Name_Text(Scans::Token_Name));
+  }
+  const std::vector<std::string> Expected = {"ab",
+                                             "a_rather_long_identifier_name",
+                                             "ab",
+                                             "a_rather_long_identifier_name",
+                                             "x_y_z_1234567890",
+                                             "ab"};
+  EXPECT_EQ(Names, Expected);
+  // Found again after the name table was started afresh.
+  Namet::Initialize();
+  Snames::Enter_Preset_Names();
+  Scanner::Initialize_Scanner(Load("zz ab " + Long + "\n"));
+  Names.clear();
+  for (Scanner::Scan(); Scans::Token != Scans::TOK_EOF; Scanner::Scan()) {
+    EXPECT_EQ(Scans::Token_Name,
+              Namet::Find_Or_Add_Name_Of_Text(Namet::Name_Text(Scans::Token_Name)));
+    Names.push_back(Namet::Name_Text(Scans::Token_Name));
+  }
+  EXPECT_EQ(Names, (std::vector<std::string>{"zz", "ab", "a_rather_long_identifier_name"}));
+}
+
 TEST_F(Scng_Test, ChecksumVectors) {
   const struct {
     const char* Text;
