@@ -16,6 +16,7 @@
 #include "libinfo/ali.h"
 #include "make/make.h"
 #include "make/make_util.h"
+#include "make/switch-m.h"
 
 int main(int Argc, char** Argv) {
   Command_Line::Set(Argc, Argv);
@@ -33,6 +34,7 @@ int main(int Argc, char** Argv) {
     Tempdir::Initialize();
     ALI::Initialize();
     Makeutl::Initialize();
+    Switch::M::Initialize();
     Make::Elaborate_Make();
     Make::Build_Programs();
   } catch (const Types::Unrecoverable_Error&) {

@@ -114,9 +114,11 @@ pid_t Wait_For_Child(pid_t Pid, bool& Success) {
   return Ended;
 }
 
-bool Run_And_Wait(const std::string& Program, const std::vector<std::string>& Args, int Output_FD) {
+bool Run_And_Wait(const std::string& Program, const std::vector<std::string>& Args, int Output_FD,
+                  const std::string& Working_Directory) {
   Check_For_Interrupt();
-  const pid_t Pid = Makeutl::Platform::Non_Blocking_Spawn(Program, Args, Output_FD);
+  const pid_t Pid =
+      Makeutl::Platform::Non_Blocking_Spawn(Program, Args, Output_FD, Working_Directory);
   if (Pid < 0) {
     return false;
   }

@@ -9,7 +9,8 @@ namespace Make {
 constinit Table::Table<char*, int32_t> Zek_Switches(1, 20, 100, "Make.Zek_Switches");
 constinit Table::Table<char*, int32_t> Binder_Switches(1, 20, 100, "Make.Binder_Switches");
 constinit Table::Table<char*, int32_t> Linker_Switches(1, 20, 100, "Make.Linker_Switches");
-constinit Table::Table<char*, int32_t> Switches_To_Check(1, 20, 100, "Make.Switches_To_Check");
+constinit Table::Table<const char*, int32_t> Switches_To_Check(1, 20, 100,
+                                                               "Make.Switches_To_Check");
 constinit Table::Table<Name_Id, int32_t> Failed_Links(1, 10, 100, "Make.Failed_Links");
 constinit Table::Table<Name_Id, int32_t> Successful_Links(1, 10, 100, "Make.Successful_Links");
 constinit Table::Table<Bad_Compilation_Info, int32_t> Bad_Compilation(1, 20, 100,
@@ -41,7 +42,7 @@ void Reset_Switches(Table::Table<char*, int32_t>& Switches) {
 
 void Initialize_Tables() {
   Reset_Switch_Tables();
-  Reset_Switches(Switches_To_Check);
+  Switches_To_Check.Init();
   Failed_Links.Init();
   Successful_Links.Init();
   Bad_Compilation.Init();

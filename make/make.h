@@ -5,10 +5,14 @@
 // make-init.cc (elaboration and start-up, project hand-over, run-time query),
 // make-command_line.cc (the command-line scanner and search-path switches),
 // make-tables.cc (the tables and the switch store), make-interrupt.cc (the
-// interrupt and the waits for child processes) and make-steps.cc (the
-// compile loop and the bind and link steps of one main).
+// interrupt and the waits for child processes), make-obsoleted.cc (objects
+// recompiled during the run), make-compile.cc (the compile loop and its
+// parallel compilations), make-decision.cc (whether a source must be
+// compiled), make-invoke.cc (the compiler's command line) and
+// make-bind_link.cc (the executable check, the bind and the link).
 #pragma once
 
+#include "core/osint.h"
 #include "core/table.h"
 #include "core/types.h"
 
@@ -34,7 +38,9 @@ enum Switch_Destination { MAKE, COMPILER, BINDER, LINKER };
 extern constinit Table::Table<char*, int32_t> Zek_Switches;
 extern constinit Table::Table<char*, int32_t> Binder_Switches;
 extern constinit Table::Table<char*, int32_t> Linker_Switches;
-extern constinit Table::Table<char*, int32_t> Switches_To_Check;
+// The elementary switches in force for one source; the texts belong to
+// Switch::M::Normalized_Switches.
+extern constinit Table::Table<const char*, int32_t> Switches_To_Check;
 
 extern constinit Table::Table<Name_Id, int32_t> Failed_Links;
 extern constinit Table::Table<Name_Id, int32_t> Successful_Links;
@@ -184,27 +190,133 @@ void Note_Child_Ended(pid_t Pid);
 // child to wait for) and whether it ended successfully.
 pid_t Wait_For_Child(pid_t Pid, bool& Success);
 
-// Starts Program with Args and waits for it; False when it cannot be
-// started or does not end successfully.
+// Starts Program with Args (in Working_Directory when not empty) and waits
+// for it; False when it cannot be started or does not end successfully.
 bool Run_And_Wait(const std::string& Program, const std::vector<std::string>& Args,
-                  int Output_FD = -1);
+                  int Output_FD = -1, const std::string& Working_Directory = {});
 
 // ---------------------------------------------------------------------------
-// The compile loop and the bind and link steps of one main
+// Objects recompiled during the run (make-obsoleted.cc)
+
+inline constexpr int32_t Obsoleted_Buckets = 200;
 
 // Forgets the objects marked as recompiled.
 void Reset_Obsoleted();
+
+// The bucket of Name, 1 .. Obsoleted_Buckets.
+int32_t Obsoleted_Hash(Name_Id Name);
+
+// Whether the object of File (reduced to its simple name) was recompiled.
+bool Object_Is_Obsoleted(Name_Id File);
+
+// Marks the object of File (reduced to its simple name) as recompiled.
+void Mark_Obsoleted(Name_Id File);
+
+void Obsoleted_Set(Name_Id Name, bool Value);
+
+// ---------------------------------------------------------------------------
+// The compile loop (make-compile.cc)
+
+// One running compilation.
+struct Compilation_Slot {
+  pid_t Pid;
+  Name_Id Full_Source_File;
+  Name_Id Lib_File;      // simple name of the library information file expected
+  Name_Id Source_Unit;   // No_Name for a main
+  Name_Id Full_Lib_File; // where the library information file is read back
+  Osint::File_Attributes Lib_File_Attr;
+  int32_t Mapping_File; // number of the temporary mapping file, 0 for none
+};
+
+inline constexpr Compilation_Slot No_Compilation_Data = {
+    -1, Types::No_Name, Types::No_Name, Types::No_Name, Types::No_Name, Osint::Unknown_Attributes,
+    0};
+
+// Slots 1 .. Outstanding_Compiles of Running_Compile are in use.
+inline constinit std::vector<Compilation_Slot> Running_Compile;
+inline int32_t Outstanding_Compiles = 0;
+
+// Library information files read and not yet processed, as a stack.
+extern constinit Table::Table<int32_t, int32_t> Good_ALI;
 
 // Runs the compile loop for the main and sets First_Compiled_File,
 // Most_Recent_Obj_File, Most_Recent_Obj_Stamp and Main_Is_Program.
 void Compile_Queue_Loop(Name_Id Main_Source, int32_t Main_Index,
                         const std::vector<std::string>& Args);
 
+// Starts the compilation of a source found out of date (with a temporary
+// mapping file under "-C") in a free slot, or records that the compiler
+// could not be started. Lib_File and Full_Lib_File are as the decision
+// chose them.
+void Start_Compilation(Name_Id Full_Source_File, Name_Id Lib_File, Name_Id Full_Lib_File,
+                       Name_Id Unit, int32_t Index);
+
+// Collects one finished compilation into Data; False when it failed or
+// when no running compilation ended.
+bool Wait_For_Compilation(Compilation_Slot& Data);
+
+void Record_Compilation_Failure(Name_Id File, Name_Id Unit, bool Found);
+
 // Reports every recorded compilation failure.
 void Report_Failed_Compilations();
+
+// Deletes the temporary mapping files of the run (kept with
+// "--keep-temp-files"); runs when the process ends.
+void Delete_Temp_Mapping_Files();
+
+// ---------------------------------------------------------------------------
+// The recompilation decision (make-decision.cc)
+
+// Takes the next source from the queue and checks it; compiles it when it
+// is out of date. True only when "-n" found the first source to compile.
+bool Start_Next_Compilation(const std::vector<std::string>& Args);
+
+// True when a spec of the body Unit_Name has appeared since the library
+// information file A was written; Spec_File is then that spec.
+bool Detect_Added_Spec(Name_Id Unit_Name, int32_t A, Name_Id& Spec_File);
+
+// Whether the switches in force match those recorded in the first unit of
+// the library information file A; a mismatch is reported under "-v".
+bool Switches_Match(int32_t A, const std::vector<std::string>& Args);
+
+// ---------------------------------------------------------------------------
+// The compiler invocation (make-invoke.cc)
+
+// The compiler switches in force for the source being checked or
+// compiled: entries 0 .. Last_Argument - 1, views of the argument list
+// they were appended from.
+inline constinit std::vector<std::string_view> Arguments;
+inline int32_t Last_Argument = 0;
+
+inline bool Object_Output_Expected = true;
+inline bool No_ALI_Expected = false;
+
+// "-vurlem=" and the temporary mapping file of the compilation being
+// started ("-C").
+inline constinit std::string Mapping_File_Switch;
+
+// Appends every entry of Args to Arguments.
+void Append_Compile_Argument(const std::vector<std::string>& Args);
+
+// Sets Object_Output_Expected from the last "-S" or "-c" of Arguments.
+void Detect_Object_Output();
+
+// Writes Program and Args as one line on the current output, unless "-q".
+void Echo_Command(std::string_view Program, const std::vector<std::string>& Args);
+
+// Builds the compiler's argument vector for the source, echoes it and
+// starts the compiler; the process id, -1 when it cannot be started.
+pid_t Start_Compiler(Name_Id Full_Source_File, Name_Id Lib_File, int32_t Index);
+
+// ---------------------------------------------------------------------------
+// The executable check, bind and link (make-bind_link.cc)
 
 // The executable check, then the bind and the link of the main; returns
 // when the next main may follow, else ends the process.
 void Check_Bind_And_Link(Name_Id Main_Source, int32_t Main_Index, Name_Id Executable);
+
+// The check alone: True when the executable must be built again; the
+// reason is reported under "-v".
+bool Executable_Needs_Rebuild(Name_Id Main_Source, Name_Id Executable);
 
 } // namespace Make

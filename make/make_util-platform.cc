@@ -152,7 +152,7 @@ std::string_view Directory_Of(std::string_view Path) {
 }
 
 pid_t Non_Blocking_Spawn(const std::string& Program, const std::vector<std::string>& Args,
-                         int Output_FD) {
+                         int Output_FD, const std::string& Working_Directory) {
   std::vector<char*> Argv;
   Argv.reserve(Args.size() + 2);
   Argv.push_back(const_cast<char*>(Program.c_str()));
@@ -179,6 +179,9 @@ pid_t Non_Blocking_Spawn(const std::string& Program, const std::vector<std::stri
   posix_spawn_file_actions_init(&Actions);
   if (Output_FD >= 0) {
     posix_spawn_file_actions_adddup2(&Actions, Output_FD, STDOUT_FILENO);
+  }
+  if (!Working_Directory.empty()) {
+    posix_spawn_file_actions_addchdir_np(&Actions, Working_Directory.c_str());
   }
 
   // What this program wrote so far comes before what the child writes.

@@ -29,9 +29,10 @@ std::string_view Directory_Of(std::string_view Path);
 
 // Starts Program with the arguments Args (argument 0 is Program itself)
 // without waiting; its standard output goes to Output_FD when that is not
-// -1. Returns the process id, or -1 when the program cannot be started.
+// -1, and it runs in Working_Directory when that is not empty. Returns the
+// process id, or -1 when the program cannot be started.
 pid_t Non_Blocking_Spawn(const std::string& Program, const std::vector<std::string>& Args,
-                         int Output_FD = -1);
+                         int Output_FD = -1, const std::string& Working_Directory = {});
 
 // True when a wait status tells of a normal end with status 0.
 bool Ended_Successfully(int Wait_Status);
