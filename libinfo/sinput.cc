@@ -331,7 +331,8 @@ Source_Ptr Instantiation_Of(Source_File_Number S) {
   if (R.Inlined_Body || R.Other_Copy) {
     return R.Copy_Position;
   }
-  return Instances[R.Instance];
+  // Instance 0 is no instantiation, also before Instances has its element 0.
+  return R.Instance == 0 ? No_Source_Location : Instances[R.Instance];
 }
 
 Source_File_Number Last_Source_File() {

@@ -210,6 +210,14 @@ TEST_F(Sinput_Test, PrintingLocations) {
   EXPECT_EQ(Sinput::Location_Text(5), "p.adb:2");
 }
 
+TEST_F(Sinput_Test, LocationsRightAfterStartUp) {
+  // Without a reset of the tables, Instances has no element 0 yet.
+  Sinput::Initialize();
+  Load("abc", "q.adb");
+  EXPECT_EQ(Location(2), "q.adb:1:3\n");
+  EXPECT_EQ(Sinput::Instantiation_Depth(2), 0);
+}
+
 TEST_F(Sinput_Test, PrintingTimeStamps) {
   const Source_File_Number S = Load("x");
   const struct {
