@@ -12,6 +12,7 @@
 #include "core/uintp.h"
 #include "core/urealp.h"
 #include "libinfo/sinput.h"
+#include "make/switch-m.h"
 #include "standin/args.h"
 #include "standin/compile.h"
 #include "standin/link.h"
@@ -38,6 +39,7 @@ void Initialize_Units() {
   Fname::Uf::Initialize();
   Sinput::Initialize();
   Sinput::Reset_Source_Tables();
+  Switch::M::Initialize();
 }
 
 } // namespace

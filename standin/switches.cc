@@ -1,14 +1,15 @@
 #include "standin/switches.h"
 
+#include "make/switch-m.h"
+
 namespace Standin::Switches {
 
 std::vector<std::string> Recorded_Forms(std::string_view Switch) {
-  // Until the build driver's switch expansion is available: the switch
-  // itself, for the switches that name something of the object.
-  if (Switch.size() < 2 || Switch[0] != '-') {
-    return {};
+  std::vector<std::string> Forms;
+  for (const char* Form : Switch::M::Expanded_Compiler_Switches(Switch)) {
+    Forms.emplace_back(Form);
   }
-  return {std::string(Switch)};
+  return Forms;
 }
 
 } // namespace Standin::Switches
