@@ -92,8 +92,9 @@ Source_File_Number Load_File(std::string_view Path) {
   }
   const int64_t Length = Info.st_size;
 
-  // The text and its end mark must fit in the position space.
-  if (Lo + Length > std::numeric_limits<Source_Ptr>::max()) {
+  // The text, its end mark and the end marks that look-ahead may reach must
+  // have positions.
+  if (Lo + Length + Lookahead_Margin > std::numeric_limits<Source_Ptr>::max()) {
     ::close(FD);
     Source_File.Set_Last_Index(X - 1);
     Osint::Stop_With_Error("total size of loaded sources too large, cannot load " + Path_Text);
