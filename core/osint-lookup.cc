@@ -92,6 +92,12 @@ int64_t Read_Into(int FD, char* Buffer, int64_t Length) {
   return Total;
 }
 
+// Whether a text of Length bytes placed at Lo, with its end mark, keeps
+// every position within 32 bits. A larger file cannot be loaded.
+bool Fits_Positions(int64_t Lo, int64_t Length) {
+  return Length >= 0 && Lo + Length < static_cast<int64_t>(INT32_MAX);
+}
+
 char* Allocate_Text(int64_t Length) {
   char* Text = static_cast<char*>(std::malloc(static_cast<size_t>(Length) + 1));
   if (Text == nullptr) {
@@ -326,6 +332,10 @@ Source_Text Load_Text_File(Name_Id Name, Source_Ptr Lo, Searched_File_Kind Kind)
 
   struct stat Info;
   const int64_t Length = fstat(FD, &Info) == 0 ? static_cast<int64_t>(Info.st_size) : 0;
+  if (!Fits_Positions(Lo, Length)) {
+    close(FD);
+    return {nullptr, Lo, Lo - 1, Cannot_Open_FD};
+  }
   char* Text = Allocate_Text(Length);
   // A file that yields fewer bytes than its length ends where its bytes end.
   const int64_t Read = Read_Into(FD, Text, Length);
@@ -359,6 +369,14 @@ Library_Text Load_Library_Info_From_Path(Name_Id Full_Name, File_Attributes& Att
   int64_t Length = File_Length(Path.c_str(), Attr);
   if (Length < 0) {
     Length = 0;
+  }
+  if (!Fits_Positions(0, Length)) {
+    close(FD);
+    if (Fatal) {
+      Stop_With_Error("Cannot open: " + Path);
+    }
+    Object_Stamp = Types::Empty_Time_Stamp;
+    return {nullptr, -1};
   }
 
   if (Opt::Check_Object_Files) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <string>
 #include <unistd.h>
 
@@ -82,7 +83,13 @@ bool Write_All(int Descriptor, const char* Data, size_t Length) {
   while (Length > 0) {
     ssize_t Written = ::write(Descriptor, Data, Length);
     if (Written < 0) {
-      if (errno == EINTR || errno == EAGAIN) {
+      if (errno == EINTR) {
+        continue;
+      }
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        // A non-blocking descriptor that is full: wait until it takes more.
+        pollfd Wait{Descriptor, POLLOUT, 0};
+        poll(&Wait, 1, -1);
         continue;
       }
       return false;

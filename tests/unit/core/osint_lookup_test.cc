@@ -225,6 +225,25 @@ TEST_F(Osint_Lookup, LoadedTextEndsWithTheEndMark) {
   }
 }
 
+TEST_F(Osint_Lookup, TextBeyondThePositionSpaceIsNotLoaded) {
+  // Sparse files: nothing is written, and the loader must refuse them
+  // before allocating.
+  Work.Write("huge.adb", "");
+  Work.Write("huge.ali", "");
+  ASSERT_EQ(truncate((Work.Path + "/huge.adb").c_str(), int64_t{1} << 31), 0);
+  ASSERT_EQ(truncate((Work.Path + "/huge.ali").c_str(), int64_t{1} << 31), 0);
+  const Osint::Source_Text Huge = Osint::Load_Text_File(Name("huge.adb"), 1, Osint::SOURCE);
+  EXPECT_EQ(Huge.Text, nullptr);
+  EXPECT_EQ(Huge.FD_Status, Osint::Cannot_Open_FD);
+  Osint::File_Attributes Attr = Osint::Unknown_Attributes;
+  const bool Saved = Opt::Check_Object_Files;
+  Opt::Check_Object_Files = false;
+  const Osint::Library_Text Ali =
+      Osint::Load_Library_Info_From_Path(Name(Work.Path + "/huge.ali"), Attr, false);
+  Opt::Check_Object_Files = Saved;
+  EXPECT_EQ(Ali.Text, nullptr);
+}
+
 TEST_F(Osint_Lookup, LoadedSourceNamesAreListedOnceEach) {
   // The run time's own sources are not listed.
   Test_Support::Scoped_Env Root("ZEK_ROOT", Work.Path);
