@@ -62,7 +62,10 @@ int Main(int Argc, char** Argv) {
   switch (Settings.What) {
   case Args::Action::PRINT_MULTI_DIRECTORY:
     // One run time serves every machine switch.
-    Output::Write_All(1, ".\n", 2);
+    if (!Output::Write_All(1, ".\n", 2)) {
+      Messages::Call_Error("cannot write on standard output");
+      Status = 1;
+    }
     break;
   case Args::Action::LIST_UNITS:
     Status = Listing::List_Units(Settings);

@@ -12,8 +12,10 @@ namespace Standin::Listing {
 
 namespace {
 
-void Put(const std::string& Line) {
-  Output::Write_Text_Line(Line);
+// Writes a line of the listing; false when standard output takes it not.
+bool Put(const std::string& Line) {
+  const std::string Text = Line + "\n";
+  return Output::Write_All(1, Text.data(), Text.size());
 }
 
 std::string Place_Text(const Units::Place& P) {
@@ -41,24 +43,28 @@ int List_Units(const Args::Settings& Settings) {
     return *Status;
   }
 
-  Output::Select_Standard_Output();
+  bool Written = true;
   for (const Units::Unit& U : File->Units.Units) {
     if (U.Owns_Source_Reference && U.Source_Reference) {
-      Put("Source_Reference pragma for file \"" + *U.Source_Reference + "\"");
+      Written &= Put("Source_Reference pragma for file \"" + *U.Source_Reference + "\"");
     }
     if (U.Pragmas) {
-      Put("Configuration pragmas at " + Place_Text(*U.Pragmas));
+      Written &= Put("Configuration pragmas at " + Place_Text(*U.Pragmas));
       if (!U.Owns_Source_Reference && U.Source_Reference) {
-        Put("Source_Reference pragma for file \"" + *U.Source_Reference + "\"");
+        Written &= Put("Source_Reference pragma for file \"" + *U.Source_Reference + "\"");
       }
     }
-    Put("Unit " + U.Name + (U.Is_Body() ? " (body) " : " (spec) ") + Place_Text(U.Start) +
-        (U.Owns_Source_Reference ? ", SR" : "") + ", file name " + Default_File_Name(U));
+    Written &=
+        Put("Unit " + U.Name + (U.Is_Body() ? " (body) " : " (spec) ") + Place_Text(U.Start) +
+            (U.Owns_Source_Reference ? ", SR" : "") + ", file name " + Default_File_Name(U));
   }
   if (File->Units.Trailing_Pragmas) {
-    Put("Configuration pragmas at " + Place_Text(*File->Units.Trailing_Pragmas));
+    Written &= Put("Configuration pragmas at " + Place_Text(*File->Units.Trailing_Pragmas));
   }
-  Output::Flush_Buffer();
+  if (!Written) {
+    Messages::Call_Error("cannot write the unit listing on standard output");
+    return 1;
+  }
 
   if (File->Units.Error) {
     const Units::Syntax_Error& E = *File->Units.Error;
