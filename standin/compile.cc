@@ -434,8 +434,8 @@ private:
   }
 };
 
-} // namespace
-
+// Sets up the search paths and the naming scheme from the switches, as the
+// tools do.
 void Prepare_Search(const Args::Settings& S) {
   Osint::Set_Program(Osint::COMPILER);
   Opt::Search_Primary_Directory = S.Look_In_Source_Directory;
@@ -479,6 +479,8 @@ void Prepare_Search(const Args::Settings& S) {
     throw Stop{1};
   }
 }
+
+} // namespace
 
 int Compile(const Args::Settings& Settings) {
   try {

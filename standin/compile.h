@@ -13,8 +13,4 @@ namespace Standin::Compile {
 // then written).
 int Compile(const Args::Settings& Settings);
 
-// Sets up the search paths and the naming scheme from the switches, as the
-// tools do; shared with the listing.
-void Prepare_Search(const Args::Settings& Settings);
-
 } // namespace Standin::Compile
