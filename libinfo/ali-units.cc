@@ -15,9 +15,15 @@ namespace ALI {
 namespace {
 
 // A name that a tolerated format error left missing has no entry and is
-// written as nothing.
+// written as nothing; a name too short to carry the suffix of a kind is
+// written as it stands.
 void Print_Unit_Name(Name_Id Name) {
-  if (Namet::Name_Id_In_Range(Name)) {
+  if (!Namet::Name_Id_In_Range(Name)) {
+    return;
+  }
+  if (Namet::Name_Text(Name).size() < 2) {
+    Namet::Print_Name(Name);
+  } else {
     Butil::Print_Unit_Name_With_Kind(Name);
   }
 }

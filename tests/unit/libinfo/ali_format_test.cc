@@ -312,6 +312,21 @@ TEST_F(ALI_Format, UnitTraceUnderDebugFlag) {
                             " ----> reading unit 2  pkg (spec) from file pkg.ads\n");
 }
 
+TEST_F(ALI_Format, UnitNamesTooShortForAKindArePrintedAsTheyStand) {
+  Debug::Debug_Flag_u = true;
+  {
+    Test_Support::Output_Capture Capture;
+    ASSERT_EQ(Read(Head + "U p a.ads\n", Test_Support::Strict, "a.ali"), 1);
+    EXPECT_EQ(Capture.Text(), " ----> reading unit 1  p from file a.ads\n");
+  }
+  Debug::Debug_Flag_u = false;
+  EXPECT_EXIT(Read(Head + "U p b.ads\n", Test_Support::Strict, "b.ali"),
+              ::testing::ExitedWithCode(4),
+              ::testing::Eq("error: duplicate unit name:\n"
+                            "error: unit \"p\" found in file \"b.ads\"\n"
+                            "error: unit \"p\" found in file \"a.ads\"\n"));
+}
+
 TEST_F(ALI_Format, IgnoringUIsAnInternalError) {
   EXPECT_THROW(Read(Head + Unit_Line, {false, "XU", false, false}), Types::Assertion_Failure);
   EXPECT_EQ(ALIs.Last(), 0);
