@@ -223,7 +223,10 @@ uint32_t Node_Slot(Node_Id N, int32_t K) {
   return Word(N, K);
 }
 
+// Every store into a node is a node write: the node-write validation checks
+// it on its own switch, besides the slot-write validation.
 void Set_Node_Slot(Node_Id N, int32_t K, uint32_t Value) {
+  Check_Node_Write(N);
   Check_Slot_Write(N, K);
   Word(N, K) = Value;
 }
@@ -401,6 +404,7 @@ template <int Width> uint32_t Get_Bits(Node_Id N, int32_t Offset) {
 template <int Width> void Set_Bits(Node_Id N, int32_t Offset, uint32_t Value) {
   const int32_t Bit = Offset * Width;
   const int32_t W = Bit / 32;
+  Check_Node_Write(N);
   Check_Slot_Write(N, W);
   constexpr uint32_t Mask = (1u << Width) - 1;
   const int32_t Shift = Bit % 32;

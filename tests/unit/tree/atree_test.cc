@@ -169,6 +169,37 @@ TEST_F(Atree_Test, LocksAndWriteValidation) {
   EXPECT_TRUE(Starts_With(Failure_Of([] { Atree::Unlock_Nodes(); }), "atree:"));
 }
 
+// The node-write validation refuses every field store into locked nodes
+// (header flag, header word and dynamic slot alike), with or without the
+// slot-write validation, and leaves the field as it was.
+TEST_F(Atree_Test, NodeWriteValidationRefusesStoresWhileLocked) {
+  struct Switches {
+    bool Node_Write;
+    bool Slot_Write;
+  };
+  for (const Switches S : {Switches{true, false}, Switches{true, true}}) {
+    const Node_Id N = Atree::Make_Node(N_IDENTIFIER, 1);
+    const Node_Id Other = Atree::Make_Node(N_IDENTIFIER, 1);
+    Atree::Lock_Nodes();
+    const std::function<void()> Stores[] = {
+        [&] { Set_Analyzed(N, true); },                   // header word 0
+        [&] { Set_Entity_Or_Associated_Node(N, Other); }, // header word 1
+        [&] { Set_Chars(N, 7); },                         // dynamic slot
+    };
+    for (const auto& Store : Stores) {
+      Atree::Node_Write_Validation = S.Node_Write;
+      Atree::Slot_Write_Validation = S.Slot_Write;
+      EXPECT_TRUE(Starts_With(Failure_Of(Store), "atree:")) << S.Node_Write << S.Slot_Write;
+    }
+    Atree::Node_Write_Validation = false;
+    Atree::Slot_Write_Validation = false;
+    EXPECT_FALSE(Analyzed(N));
+    EXPECT_EQ(Entity_Or_Associated_Node(N), Empty);
+    EXPECT_EQ(Chars(N), 0);
+    Atree::Unlock_Nodes();
+  }
+}
+
 TEST_F(Atree_Test, SlotReadValidation) {
   const Node_Id N = Atree::Make_Node(N_NULL_STATEMENT, 1); // 6 slots
   EXPECT_NO_THROW(Atree::Node_Slot(N, 6 - 1));
