@@ -11,6 +11,7 @@
 #include "libinfo/scans.h"
 #include "libinfo/sinput.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Errutil {
@@ -169,7 +170,10 @@ void Store_Message(Source_Ptr P) {
   E.Optr = P;
   E.Insert_Ptr = Types::No_Location;
   E.Line = Sinput::Physical_Line_Number(P);
-  E.Col = static_cast<int16_t>(Sinput::Column_Number(P));
+  // The column field is 16 bits wide: a column beyond it is kept at the
+  // largest it holds rather than wrapped to a negative number.
+  E.Col = static_cast<int16_t>(
+      std::min<int32_t>(Sinput::Column_Number(P), std::numeric_limits<int16_t>::max()));
   E.Pragma_Msg = Erroutc::Msg_Is_Pragma;
   E.Warn = Erroutc::Msg_Is_Warning;
   E.Info = Erroutc::Msg_Is_Info;

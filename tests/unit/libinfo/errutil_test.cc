@@ -278,6 +278,15 @@ TEST_F(Errutil_Test, BriefListOnStandardError) {
   EXPECT_EQ(Err_Vars::Warnings_Posted, 2);
 }
 
+TEST_F(Errutil_Test, ColumnsBeyondTheFieldAreKeptAtItsLargest) {
+  const Sinput::Source_File_Number Wide = Load(std::string(40000, 'x') + "\n", "wide.def");
+  Errutil::Post_Message("far", At(1, 32767, Wide));
+  Errutil::Post_Message("farther!", At(1, 40000, Wide));
+  const Streams S = Run([] { Errutil::Finish_Messages("project"); });
+  EXPECT_EQ(S.Err, "wide.def:1:32767: error: far\n"
+                   "wide.def:1:32767: error: farther\n");
+}
+
 TEST_F(Errutil_Test, BriefListWithFullPathsAndWithoutDuplicates) {
   Opt::Full_Path_In_Messages = true;
   Post("twice!", 2, 3);
