@@ -25,7 +25,8 @@ public:
 
 inline constexpr int Max_Pragma_Name_Mappings = 100;
 
-// Start-up: empties the pragma-name mapping and forgets the watched node.
+// Start-up: empties the pragma-name mapping (the watched node is left as it
+// is; only a developer sets it).
 void Initialize();
 
 void Add_Pragma_Name_Mapping(Name_Id From, Name_Id To);
