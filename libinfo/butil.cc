@@ -74,7 +74,11 @@ bool Unit_Name_Sorts_Before(Name_Id Left, Name_Id Right) {
 
 void Print_Unit_Name_With_Kind(Name_Id U) {
   const std::string Text = Namet::Name_Text(U);
-  VURL_CHECK(Text.size() >= 2, "butil");
+  // A name read from a damaged file may lack its kind suffix: show it as it is.
+  if (Text.size() < 2 || Text[Text.size() - 2] != '%') {
+    Output::Write_Text(Text);
+    return;
+  }
   Output::Write_Text(std::string_view(Text).substr(0, Text.size() - 2));
   Output::Write_Text(Text.back() == 's' ? " (spec)" : " (body)");
 }

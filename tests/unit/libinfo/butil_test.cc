@@ -108,6 +108,16 @@ TEST_F(Butil_Test, PrintsUnitNamesWithTheirKind) {
   EXPECT_EQ(Capture.Text(), "pkg.child (body)|main (spec)\n");
 }
 
+TEST_F(Butil_Test, PrintsNamesWithoutKindSuffixAsTheyAre) {
+  // Names read from damaged library files.
+  Test_Support::Output_Capture Capture;
+  Butil::Print_Unit_Name_With_Kind(N("p"));
+  Output::Write_Character('|');
+  Butil::Print_Unit_Name_With_Kind(N("pkg"));
+  Output::End_Line();
+  EXPECT_EQ(Capture.Text(), "p|pkg\n");
+}
+
 TEST_F(Butil_Test, OrderFileYieldsNamesWithTheirLines) {
   const struct {
     const char* Contents;
