@@ -1,6 +1,7 @@
 // Parents, originals, parenthesis counts, and the operations that copy,
 // overwrite and substitute nodes.
 #include "core/opt.h"
+#include "tree/aspects.h"
 #include "tree/atree-internal.h"
 #include "tree/atree.h"
 #include "tree/einfo-entities.h"
@@ -229,6 +230,14 @@ Node_Id Copy_Detached_Tree(Node_Id Source) {
     Sinfo::Utils::Set_Field_Word(New, W, static_cast<uint32_t>(V));
   }
 
+  // The aspect specifications follow the copy.
+  if (Aspects::Permits_By_Node_Kind[Raw_Kind(Source)] && Has_Aspects(Source)) {
+    const List_Id Specs = Aspects::Specifications_Of(Source);
+    if (Specs != Nlists::No_List_Id) {
+      Aspects::Set_Specifications(New, Copy_Detached_List(Specs));
+    }
+  }
+
   const Node_Kind K = Raw_Kind(New);
   if ((K >= N_EXPANDED_NAME && K <= N_ATTRIBUTE_REFERENCE) || K == N_FREEZE_ENTITY) {
     Set_Entity_Or_Associated_Node(New, Empty);
@@ -296,7 +305,7 @@ void Substitute_Keeping_Original(Node_Id Old, Node_Id New) {
   const bool Actuals = Check_Actuals(Old);
   const bool Ghost = Is_Ignored_Ghost_Node(Old);
   const bool Posted = Error_Posted(Old);
-  const bool Aspects = Has_Aspects(Old);
+  const bool Had_Aspects = Has_Aspects(Old);
   const bool Old_Subexpression = Is_Subexpression(Old);
   const bool Freeze = Old_Subexpression && Must_Not_Freeze(Old);
   const int32_t Parens = Old_Subexpression ? Parenthesis_Count(Old) : 0;
@@ -309,12 +318,18 @@ void Substitute_Keeping_Original(Node_Id Old, Node_Id New) {
     const Node_Id Sav = Clone_Node(Old);
     Orig_Nodes[Sav] = Sav;
     Set_Original(Old, Sav);
+    // The original shares Old's aspect specifications, whose parent stays Old.
+    const List_Id Specs = Had_Aspects ? Aspects::Specifications_Of(Old) : Nlists::No_List_Id;
+    if (Specs != Nlists::No_List_Id) {
+      Aspects::Set_Specifications(Sav, Specs);
+      Nlists::Set_List_Parent(Specs, Old);
+    }
   }
 
   Overwrite_Node(New, Old);
 
   Set_Error_Posted(Old, Posted);
-  Set_Has_Aspects(Old, Aspects);
+  Set_Has_Aspects(Old, Had_Aspects);
   Set_Check_Actuals(Old, Actuals);
   Set_Is_Ignored_Ghost_Node(Old, Ghost);
 
@@ -335,7 +350,7 @@ void Substitute_Keeping_Original(Node_Id Old, Node_Id New) {
 
 void Replace_In_Place(Node_Id Old, Node_Id New) {
   const bool Posted = Error_Posted(Old);
-  const bool Aspects = Has_Aspects(Old);
+  const bool Had_Aspects = Has_Aspects(Old);
   const bool From_Source = Comes_From_Source(Old);
   Sinfo::Utils::Trace_New_Node(Old);
   Sinfo::Utils::Trace_New_Node(New);
@@ -344,7 +359,7 @@ void Replace_In_Place(Node_Id Old, Node_Id New) {
 
   Overwrite_Node(New, Old);
   Set_Error_Posted(Old, Posted);
-  Set_Has_Aspects(Old, Aspects);
+  Set_Has_Aspects(Old, Had_Aspects);
   Set_Comes_From_Source(Old, From_Source);
   Repoint_Children(New, Old);
 

@@ -1,5 +1,6 @@
-// A fresh node store for each test: field lists, store, lists and the
-// reserved nodes, with every debug switch of the store cleared.
+// A fresh node store for each test: field lists, store, node and element
+// lists, aspect tables and the reserved nodes, with every debug switch of
+// the store cleared.
 #pragma once
 
 #include "core/debug.h"
@@ -8,8 +9,10 @@
 #include "core/output.h"
 #include "core/types.h"
 #include "core/uintp.h"
+#include "tree/aspects.h"
 #include "tree/atree.h"
 #include "tree/einfo-entities.h"
+#include "tree/elists.h"
 #include "tree/nlists.h"
 #include "tree/sinfo-nodes.h"
 #include "tree/sinfo-utils.h"
@@ -50,6 +53,8 @@ protected:
     Einfo::Entities::Initialize_Field_Lists();
     Atree::Initialize();
     Nlists::Initialize_Lists();
+    Elists::Initialize();
+    Aspects::Initialize();
     Sinfo::Utils::Initialize();
     Atree::Create_Reserved_Nodes();
   }
