@@ -3,6 +3,8 @@
 #include "core/casing.h"
 #include "core/namet.h"
 #include "core/output.h"
+#include "libinfo/lib.h"
+#include "libinfo/sinput.h"
 
 #include <array>
 #include <string>
@@ -56,6 +58,17 @@ constexpr std::array<std::string_view, 8> Renaming_Units = {"text_io",
 bool In_Hierarchy(std::string_view Name, std::string_view Root) {
   return Name == Root ||
          (Has_Prefix(Name, Root) && Name.size() > Root.size() && Name[Root.size()] == '.');
+}
+
+// Names are shown in the casing of the main unit's identifiers: mixed case
+// while that casing is unknown or the main unit has no source yet.
+Casing::Casing_Kind Main_Identifier_Casing() {
+  const Sinput::Source_File_Number S = Lib::Source_Index(Lib::Main_Unit);
+  if (S < 1 || S > Sinput::Last_Source_File()) {
+    return Casing::MIXED_CASE;
+  }
+  const Casing::Casing_Kind C = Sinput::Identifier_Casing(S);
+  return C == Casing::UNKNOWN ? Casing::MIXED_CASE : C;
 }
 
 } // namespace
@@ -122,9 +135,7 @@ void External_Name_Text(Name_Id N) {
 
 void Unit_Name_Text(Name_Id N, bool With_Suffix) {
   Namet::Load_Decoded_Name(N);
-  // Names are shown in the casing of the main unit's identifiers; until
-  // that is known, in mixed case.
-  Casing::Apply_Casing_To_Shared_Buffer(Casing::MIXED_CASE);
+  Casing::Apply_Casing_To_Shared_Buffer(Main_Identifier_Casing());
   Namet::Text_Buffer& Buf = Namet::Shared_Name_Buffer;
   for (int32_t I = 1; I <= Buf.Length; ++I) {
     if (Buf[I] == '-') {

@@ -2,7 +2,9 @@
 #include "core/csets.h"
 #include "core/namet.h"
 #include "core/types.h"
+#include "libinfo/lib.h"
 #include "libinfo/uname.h"
+#include "sources_support.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -17,6 +19,8 @@ protected:
   void SetUp() override {
     Namet::Initialize();
     Csets::Initialize();
+    // No main unit: names are shown in mixed case.
+    Lib::Elaborate_Body();
   }
   static Name_Id N(const std::string& Text) { return Namet::Find_Or_Add_Name_Of_Text(Text); }
   static std::string T(Name_Id Id) { return Id == No_Name ? "<none>" : Namet::Name_Text(Id); }
@@ -135,6 +139,53 @@ TEST_F(Uname_Test, OrderPutsPrefixesAndSpecsFirst) {
   EXPECT_TRUE(Uname::Sorts_Not_After(Same, Same));
   EXPECT_TRUE(Uname::Sorts_Not_Before(Same, Same));
   EXPECT_THROW(Uname::Sorts_Before(N("p"), N("p%s")), Types::Assertion_Failure);
+}
+
+// Names take the identifier casing of the main unit's source.
+class Uname_Casing_Test : public Test_Support::Sources_Test {
+protected:
+  void SetUp() override {
+    Sources_Test::SetUp();
+    Lib::Elaborate_Body();
+  }
+  void TearDown() override {
+    Lib::Elaborate_Body();
+    Sources_Test::TearDown();
+  }
+};
+
+TEST_F(Uname_Casing_Test, NamesTakeTheCasingOfTheMainSource) {
+  const Sinput::Source_File_Number Main = Load("PROCEDURE MAIN IS BEGIN NULL; END;");
+  Lib::Unit_Record R{};
+  R.Source_Index = Main;
+  Lib::Units.Add_Item(R);
+  const struct {
+    Casing::Casing_Kind Casing;
+    const char* Text;
+  } Cases[] = {
+      {Casing::ALL_UPPER_CASE, "ADA.TEXT_IO (spec)"},
+      {Casing::ALL_LOWER_CASE, "ada.text_io (spec)"},
+      {Casing::MIXED_CASE, "Ada.Text_Io (spec)"},
+      {Casing::UNKNOWN, "Ada.Text_Io (spec)"},
+  };
+  for (const auto& C : Cases) {
+    Sinput::Set_Identifier_Casing(Main, C.Casing);
+    Uname::Unit_Name_Text(Namet::Find_Or_Add_Name_Of_Text("ada.text_io%s"), true);
+    EXPECT_EQ(Namet::Shared_Name_Buffer.Text(), C.Text);
+  }
+  // The suffix is told by the stored name, whatever the casing.
+  Sinput::Set_Identifier_Casing(Main, Casing::ALL_UPPER_CASE);
+  Uname::Unit_Name_Text(Namet::Find_Or_Add_Name_Of_Text("main%b"), true);
+  EXPECT_EQ(Namet::Shared_Name_Buffer.Text(), "MAIN (body)");
+}
+
+TEST_F(Uname_Casing_Test, MixedCaseWhileTheMainUnitHasNoSource) {
+  // The placeholder of an empty table, then a main unit without a source.
+  Uname::Unit_Name_Text(Namet::Find_Or_Add_Name_Of_Text("a.b%b"), false);
+  EXPECT_EQ(Namet::Shared_Name_Buffer.Text(), "A.B");
+  Lib::Units.Add_Item(Lib::Unit_Record{});
+  Uname::Unit_Name_Text(Namet::Find_Or_Add_Name_Of_Text("a.b%b"), false);
+  EXPECT_EQ(Namet::Shared_Name_Buffer.Text(), "A.B");
 }
 
 } // namespace
