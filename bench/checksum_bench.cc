@@ -10,6 +10,7 @@
 #include "core/uintp.h"
 #include "core/urealp.h"
 #include "libinfo/ali-util.h"
+#include "libinfo/crc32.h"
 #include "libinfo/scans.h"
 #include "libinfo/sinput-c.h"
 #include "libinfo/sinput.h"
@@ -145,7 +146,7 @@ void Plain_Crc_In_Process(benchmark::State& State) {
       uint32_t Crc = 0xFFFF'FFFF;
       for (Types::Source_Ptr P = Sinput::First_Position_Of(S); P < Sinput::Last_Position_Of(S);
            ++P) {
-        Crc = Scng::Crc_Update(Crc, static_cast<uint8_t>(Text[P]));
+        Crc = Crc32::Update(Crc, static_cast<uint8_t>(Text[P]));
       }
       Combined ^= Crc;
       Sinput::Free_All_Sources();

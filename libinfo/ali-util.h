@@ -38,9 +38,11 @@ inline constexpr Source_Id No_Source_Id = 0;
 // Indexed from 1; a source name's int info holds its index.
 extern constinit Table::Table<Source_Entry, Source_Id> Source;
 
-// The scanner that computes checksums: it reports nothing and makes no
-// style checks.
-struct Checksum_Hooks : Scng::Silent_Hooks {};
+// The scanner that computes checksums: it reports nothing, makes no style
+// checks and enters no names.
+struct Checksum_Hooks : Scng::Silent_Hooks {
+  static constexpr bool Checksum_Only = true;
+};
 using Scanner = Scng::Scanner<Checksum_Hooks>;
 
 // Start-up: empty source table, interface set and checksum memory.

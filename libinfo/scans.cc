@@ -92,6 +92,91 @@ constexpr Reserved_Word Reserved_Words[] = {
 };
 static_assert(std::size(Reserved_Words) == 73);
 
+// The reserved words by their text, each in a slot of its own, found by
+// multiplying the sum of the text's two words (the multiplier is one that
+// sends the 73 words to distinct slots).
+struct Word_Slot {
+  Short_Text Text; // of length 0 in a free slot
+  Name_Id Name;
+};
+
+constexpr size_t Word_Slots = 256;
+constexpr size_t Longest_Word = 12;
+constexpr uint64_t Slot_Multiplier = 0xD2B6'9107'A499'54C3;
+
+// The characters From .. From + Count - 1 of Text (Count <= 8) as a word,
+// the first one least significant.
+constexpr uint64_t Word_Of(std::string_view Text, size_t From, size_t Count) {
+  uint64_t W = 0;
+  for (size_t J = 0; J < Count; ++J) {
+    W |= uint64_t{static_cast<unsigned char>(Text[From + J])} << (8 * J);
+  }
+  return W;
+}
+
+// The same for a partial word, read as two overlapping halves, each of which
+// the compiler makes one load.
+constexpr uint64_t Short_Word_Of(std::string_view Text, size_t From, size_t Count) {
+  if (Count >= 4) {
+    return Word_Of(Text, From, 4) | Word_Of(Text, From + Count - 4, 4) << (8 * (Count - 4));
+  }
+  if (Count >= 2) {
+    return Word_Of(Text, From, 2) | Word_Of(Text, From + Count - 2, 2) << (8 * (Count - 2));
+  }
+  return Count == 1 ? Word_Of(Text, From, 1) : 0;
+}
+
+// Text, of at most sixteen characters, in the short form.
+constexpr Short_Text Short_Text_Of(std::string_view Text) {
+  const size_t N = Text.size();
+  const uint32_t Length = static_cast<uint32_t>(N);
+  if (N <= 8) {
+    return {N == 8 ? Word_Of(Text, 0, 8) : Short_Word_Of(Text, 0, N), 0, Length};
+  }
+  return {Word_Of(Text, 0, 8), Short_Word_Of(Text, 8, N - 8), Length};
+}
+
+constexpr size_t Slot_Of(const Short_Text& Text) {
+  return static_cast<size_t>(((Text.Low + Text.High) * Slot_Multiplier) >> 56);
+}
+
+// The texts come from the list of preset names, walked once.
+consteval std::array<Word_Slot, Word_Slots> Make_Word_Table() {
+  std::array<Word_Slot, Word_Slots> Table{};
+  for (Word_Slot& Slot : Table) {
+    Slot = {{0, 0, 0}, Types::No_Name};
+  }
+  const std::string_view List = Snames::Preset_Name_List;
+  size_t Start = 0;
+  for (Name_Id N = Snames::First_Preset_Name; N <= Snames::Last_Preset_Name; ++N) {
+    size_t End = Start;
+    while (List[End] != '#') {
+      ++End;
+    }
+    const std::string_view Text = List.substr(Start, End - Start);
+    Start = End + 1;
+    bool Reserved = false;
+    for (const Reserved_Word& W : Reserved_Words) {
+      Reserved = Reserved || W.Name == N;
+    }
+    if (!Reserved) {
+      continue;
+    }
+    if (Text.size() < 2 || Text.size() > Longest_Word) {
+      throw "a reserved word outside the lengths looked up";
+    }
+    const Short_Text Key = Short_Text_Of(Text);
+    Word_Slot& Slot = Table[Slot_Of(Key)];
+    if (Slot.Text.Length != 0) {
+      throw "two reserved words in one slot: choose another multiplier";
+    }
+    Slot = {Key, N};
+  }
+  return Table;
+}
+
+constexpr std::array<Word_Slot, Word_Slots> Word_Table = Make_Word_Table();
+
 } // namespace
 
 Scan_State Save_Scan_State() {
@@ -126,6 +211,18 @@ void Mark_Reserved_Words() {
   for (const Reserved_Word& W : Reserved_Words) {
     Namet::Set_Name_Byte_Info(W.Name, W.Kind);
   }
+}
+
+Name_Id Reserved_Word_Name(const Short_Text& Text) {
+  const Word_Slot& Slot = Word_Table[Slot_Of(Text)];
+  return Slot.Text == Text ? Slot.Name : Types::No_Name;
+}
+
+Name_Id Reserved_Word_Name(std::string_view Text) {
+  if (Text.size() > Longest_Word) {
+    return Types::No_Name;
+  }
+  return Reserved_Word_Name(Short_Text_Of(Text));
 }
 
 Name_Id Token_Image(Token_Kind T) {

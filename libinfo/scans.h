@@ -130,6 +130,21 @@ inline Name_Id Comment_Id = Types::No_Name;
 // token kind. Idempotent.
 void Mark_Reserved_Words();
 
+// A text of at most sixteen characters held in two words, zero above its
+// last character, the first character in the least significant byte of
+// Low: the form in which a scanner has a short identifier at hand.
+struct Short_Text {
+  uint64_t Low;
+  uint64_t High;
+  uint32_t Length;
+  bool operator==(const Short_Text&) const = default;
+};
+
+// The name of the reserved word spelled Text (in lower case), found without
+// the name table; No_Name for any other text.
+Name_Id Reserved_Word_Name(const Short_Text& Text);
+Name_Id Reserved_Word_Name(std::string_view Text);
+
 // The reserved word of a reserved-word kind, in lower case. Any other kind
 // is an internal error.
 Name_Id Token_Image(Token_Kind T);

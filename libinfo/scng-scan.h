@@ -37,6 +37,15 @@ template <class Hooks> int16_t Scanner<Hooks>::Set_Start_Column() {
   int32_t Column = 0;
   Source_Ptr P = Scans::Scan_Ptr;
   for (;; ++P) {
+    // Blanks a word at a time, while the line cannot yet become too long.
+    while (Column + 8 <= Stylesw::Max_Line_Length_Limit) {
+      const unsigned N = Words::Leading_Blanks(Words::Load(Text() + P));
+      Column += static_cast<int32_t>(N);
+      P += static_cast<Source_Ptr>(N);
+      if (N < 8) {
+        break;
+      }
+    }
     const char C = At(P);
     if (C == ' ') {
       ++Column;
@@ -115,6 +124,7 @@ template <class Hooks> void Scanner<Hooks>::Skip_To_Line_End() {
   const Source_Buffer_Ptr T = Text();
   Source_Ptr P = Scans::Scan_Ptr;
   for (;;) {
+    P = static_cast<Source_Ptr>(Words::Past_Graphic(T + P) - T);
     const char C = T[P];
     if (C >= ' ' && C <= '~') {
       // Graphic characters, a left bracket included: the brackets notation
@@ -186,11 +196,11 @@ template <class Hooks> void Scanner<Hooks>::Scan_Identifier(bool Underline_Found
   };
   auto Accumulate_Code_Bytes = [&](Char_Code K) {
     if (K > 0xFFFF) {
-      Crc = Crc_Update(Crc, static_cast<uint8_t>(K >> 24));
-      Crc = Crc_Update(Crc, static_cast<uint8_t>(K >> 16));
+      Crc = Crc32::Update(Crc, static_cast<uint8_t>(K >> 24));
+      Crc = Crc32::Update(Crc, static_cast<uint8_t>(K >> 16));
     }
-    Crc = Crc_Update(Crc, static_cast<uint8_t>(K >> 8));
-    Crc = Crc_Update(Crc, static_cast<uint8_t>(K));
+    Crc = Crc32::Update(Crc, static_cast<uint8_t>(K >> 8));
+    Crc = Crc32::Update(Crc, static_cast<uint8_t>(K));
   };
   auto Underline = [&](Char_Code K, bool Plain) {
     if (Underline_Found) {
@@ -206,70 +216,42 @@ template <class Hooks> void Scanner<Hooks>::Scan_Identifier(bool Underline_Found
     }
   };
 
-  // The plain characters, which enter the checksum just as they are
-  // stored, go into it a run at a time; Fed counts the stored characters
-  // dealt with.
-  int32_t Fed = Buf.Length;
-  auto Feed_Run = [&] {
-    Crc = Crc_Update_Bytes(Crc, Chars + Fed + 1, static_cast<size_t>(Buf.Length - Fed));
-    Fed = Buf.Length;
-  };
-
   for (;;) {
-    {
-      // Kept in locals: the stores into the buffer could otherwise alias
-      // them.
-      int32_t Len = Buf.Length;
-      Source_Ptr Q = P;
-      bool Underline = Underline_Found;
-      bool Capital = Has_Capital;
-      while (Len < Max) {
-        const char D = T[Q];
-        const char L = Plain_Identifier_Fold[static_cast<uint8_t>(D)];
-        if (L != 0) {
-          Chars[++Len] = L;
-          Underline = false;
-          Capital |= L != D;
-        } else if (D == '_' && !Underline) {
-          Chars[++Len] = '_';
-          Underline = true;
-        } else {
-          break;
-        }
-        ++Q;
+    // Letters, digits and single underlines, eight at a time: each run is
+    // stored and accumulated in one step.
+    for (;;) {
+      const Words::Identifier_Run Run =
+          Words::Identifier_Run_Of(Words::Load(T + P), Underline_Found);
+      if (Run.Length == 0) {
+        break;
       }
-      Buf.Length = Len;
-      P = Q;
-      Underline_Found = Underline;
-      Has_Capital = Capital;
+      if (Buf.Length + 8 <= Max) {
+        Words::Store(Chars + Buf.Length + 1, Run.Folded);
+        Buf.Length += static_cast<int32_t>(Run.Length);
+      } else {
+        for (unsigned J = 0; J < Run.Length; ++J) {
+          Store(static_cast<char>(Run.Folded >> (8 * J)));
+        }
+      }
+      Crc = Crc32::Update_Word(Crc, Run.Folded, Run.Length);
+      Has_Capital |= Run.Has_Capital;
+      Underline_Found = Run.Ends_With_Underline;
+      P += static_cast<Source_Ptr>(Run.Length);
+      if (Run.Length < 8) {
+        break;
+      }
     }
+
+    // Whatever else may continue the identifier accumulates what it stores.
     const char C = T[P];
-    Feed_Run();
-    // Each case below accumulates what it stores itself.
-    struct Fed_After {
-      int32_t& Fed;
-      const Namet::Text_Buffer& Buf;
-      ~Fed_After() { Fed = Buf.Length; }
-    } Mark_Fed{Fed, Buf};
-    if ((C >= 'a' && C <= 'z') || (C >= '0' && C <= '9')) {
-      Store(C);
-      Crc = Crc_Update(Crc, static_cast<uint8_t>(C));
-      Underline_Found = false;
-      ++P;
-    } else if (C >= 'A' && C <= 'Z') {
-      const char L = static_cast<char>(C - 'A' + 'a');
-      Store(L);
-      Crc = Crc_Update(Crc, static_cast<uint8_t>(L));
-      Underline_Found = false;
-      Has_Capital = true;
-      ++P;
-    } else if (C == '_') {
-      Crc = Crc_Update(Crc, '_');
+    if (C == '_') {
+      // A second underline in a row.
+      Crc = Crc32::Update(Crc, '_');
       Underline('_', true);
       ++P;
     } else if (static_cast<uint8_t>(C) >= 128 && !Opt::Upper_Half_Encoding &&
                Csets::Is_Identifier_Char(C)) {
-      Crc = Crc_Update(Crc, static_cast<uint8_t>(C));
+      Crc = Crc32::Update(Crc, static_cast<uint8_t>(C));
       Store_Encoded(Types::Char_Code_Of(Csets::Lower_Fold(C)));
       Underline_Found = false;
       ++P;
@@ -286,7 +268,7 @@ template <class Hooks> void Scanner<Hooks>::Scan_Identifier(bool Underline_Found
       }
       P = Q;
       if (K < 256 && Csets::Is_Identifier_Char(static_cast<char>(K))) {
-        Crc = Crc_Update(Crc, static_cast<uint8_t>(K));
+        Crc = Crc32::Update(Crc, static_cast<uint8_t>(K));
         Store_Encoded(Types::Char_Code_Of(Csets::Lower_Fold(static_cast<char>(K))));
         Underline_Found = false;
         continue;
@@ -325,15 +307,29 @@ template <class Hooks> void Scanner<Hooks>::Scan_Identifier(bool Underline_Found
       break;
     }
   }
-  Feed_Run();
 
   Scans::Scan_Ptr = P;
-  Scans::Token_Name = Find_Or_Add_Identifier();
   Scans::Token = Scans::TOK_IDENTIFIER;
-  Scans::Checksum = Crc_Update(Crc, Scans::TOK_IDENTIFIER);
-
-  const uint8_t Mark = Namet::Name_Entries[Scans::Token_Name].Byte_Info;
-  if (Mark == 0 || !Snames::Is_Keyword_For_Version(Scans::Token_Name)) {
+  Scans::Checksum = Crc32::Update(Crc, Scans::TOK_IDENTIFIER);
+  // Without names, only the reserved words need to be told apart: a short
+  // identifier is looked up as the two words that hold it.
+  Types::Name_Id Name = Types::No_Name;
+  if constexpr (Hooks::Checksum_Only) {
+    const auto Length = static_cast<unsigned>(Buf.Length);
+    if (Length <= 16) {
+      Name = Scans::Reserved_Word_Name(Scans::Short_Text{
+          Words::Load(Chars + 1) & Words::First_Bytes(Length),
+          Length > 8 ? Words::Load(Chars + 9) & Words::First_Bytes(Length - 8) : 0, Length});
+    }
+  } else {
+    Name = Find_Or_Add_Identifier();
+  }
+  Scans::Token_Name = Hooks::Checksum_Only ? Types::No_Name : Name;
+  if (Name == Types::No_Name) {
+    return;
+  }
+  const uint8_t Mark = Namet::Name_Entries[Name].Byte_Info;
+  if (Mark == 0 || !Snames::Is_Keyword_For_Version(Name)) {
     return;
   }
   const Token_Kind Word = static_cast<Token_Kind>(Mark);
@@ -370,7 +366,7 @@ void Scanner<Hooks>::Scan_Digits(Literal_Value& Value, int32_t* Fraction_Digits)
   Source_Ptr P = Scans::Scan_Ptr;
   uint32_t Crc = Scans::Checksum;
   while (Is_Digit(T[P])) {
-    Crc = Crc_Update(Crc, static_cast<uint8_t>(T[P]));
+    Crc = Crc32::Update(Crc, static_cast<uint8_t>(T[P]));
     Value.Add_Digit(10, T[P] - '0');
     if (Fraction_Digits != nullptr) {
       ++*Fraction_Digits;

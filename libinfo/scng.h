@@ -22,7 +22,9 @@
 #include "core/uintp.h"
 #include "core/urealp.h"
 #include "core/widechar.h"
+#include "libinfo/crc32.h"
 #include "libinfo/scans.h"
+#include "libinfo/scng-words.h"
 #include "libinfo/sinput.h"
 
 #include <array>
@@ -38,72 +40,6 @@ using Types::Source_Ptr;
 
 // ---------------------------------------------------------------------------
 // Support shared by every instance (scng.cc)
-
-// The CRC-32 tables of the reflected polynomial 16#EDB8_8320#: table 0 for
-// one byte at a time, tables 1 .. 7 for the bytes further back in a run of
-// eight taken at once.
-consteval std::array<std::array<uint32_t, 256>, 8> Make_Crc_Tables() {
-  std::array<std::array<uint32_t, 256>, 8> T{};
-  for (uint32_t J = 0; J < 256; ++J) {
-    uint32_t C = J;
-    for (int K = 0; K < 8; ++K) {
-      C = (C & 1) != 0 ? (C >> 1) ^ 0xEDB8'8320u : C >> 1;
-    }
-    T[0][J] = C;
-  }
-  for (uint32_t J = 0; J < 256; ++J) {
-    for (int K = 1; K < 8; ++K) {
-      T[K][J] = (T[K - 1][J] >> 8) ^ T[0][T[K - 1][J] & 0xFF];
-    }
-  }
-  return T;
-}
-inline constexpr std::array<std::array<uint32_t, 256>, 8> Crc_Tables = Make_Crc_Tables();
-inline constexpr const std::array<uint32_t, 256>& Crc_Table = Crc_Tables[0];
-
-// One checksum update of Crc with the byte B.
-inline uint32_t Crc_Update(uint32_t Crc, uint8_t B) {
-  return (Crc >> 8) ^ Crc_Table[(Crc ^ B) & 0xFF];
-}
-
-// The updates of Crc with the N bytes at P, in order, eight or four at a
-// time where it can.
-inline uint32_t Crc_Update_Bytes(uint32_t Crc, const char* P, size_t N) {
-  const auto* B = reinterpret_cast<const uint8_t*>(P);
-  const auto& T = Crc_Tables;
-  for (; N >= 8; N -= 8, B += 8) {
-    const uint32_t Low =
-        Crc ^ (uint32_t{B[0]} | uint32_t{B[1]} << 8 | uint32_t{B[2]} << 16 | uint32_t{B[3]} << 24);
-    Crc = T[7][Low & 0xFF] ^ T[6][(Low >> 8) & 0xFF] ^ T[5][(Low >> 16) & 0xFF] ^ T[4][Low >> 24] ^
-          T[3][B[4]] ^ T[2][B[5]] ^ T[1][B[6]] ^ T[0][B[7]];
-  }
-  if (N >= 4) {
-    const uint32_t Low =
-        Crc ^ (uint32_t{B[0]} | uint32_t{B[1]} << 8 | uint32_t{B[2]} << 16 | uint32_t{B[3]} << 24);
-    Crc = T[3][Low & 0xFF] ^ T[2][(Low >> 8) & 0xFF] ^ T[1][(Low >> 16) & 0xFF] ^ T[0][Low >> 24];
-    N -= 4;
-    B += 4;
-  }
-  for (; N > 0; --N, ++B) {
-    Crc = Crc_Update(Crc, *B);
-  }
-  return Crc;
-}
-
-// For the letters and digits, the character as an identifier stores it
-// (letters in lower case); 0 for every other character.
-consteval std::array<char, 256> Make_Plain_Identifier_Fold() {
-  std::array<char, 256> F{};
-  for (int C = 0; C < 256; ++C) {
-    if ((C >= 'a' && C <= 'z') || (C >= '0' && C <= '9')) {
-      F[C] = static_cast<char>(C);
-    } else if (C >= 'A' && C <= 'Z') {
-      F[C] = static_cast<char>(C - 'A' + 'a');
-    }
-  }
-  return F;
-}
-inline constexpr std::array<char, 256> Plain_Identifier_Fold = Make_Plain_Identifier_Fold();
 
 // What the scanner needs to know of a character beyond the 8-bit range.
 enum class Char_Class : uint8_t {
@@ -174,6 +110,10 @@ Types::Name_Id Operator_Symbol_Name(std::string_view Text);
 // Hooks
 
 struct Silent_Hooks {
+  // True for a client that wants only the token kinds, their places and the
+  // checksum: identifiers are then not entered in the name table.
+  static constexpr bool Checksum_Only = false;
+
   static void Error_Msg(std::string_view Msg, Source_Ptr Loc) {}
   static void Report_Newer_Language_Feature(std::string_view Feature, Source_Ptr Loc) {}
 
@@ -219,7 +159,7 @@ public:
   static void Scan();
 
   static void Accumulate_Checksum(char C) {
-    Scans::Checksum = Crc_Update(Scans::Checksum, static_cast<uint8_t>(C));
+    Scans::Checksum = Crc32::Update(Scans::Checksum, static_cast<uint8_t>(C));
   }
   // The bytes of a code: high and low byte up to 16#FFFF#, else all four
   // from the most significant.

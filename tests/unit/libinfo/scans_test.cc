@@ -43,6 +43,22 @@ TEST_F(Scans_Test, ReservedWordsCarryTheirTokenKind) {
   EXPECT_EQ(Marked, 73);
 }
 
+// The lookup by text finds exactly the names that the name table marks.
+TEST_F(Scans_Test, ReservedWordNameByTextAgreesWithTheMarks) {
+  Scans::Mark_Reserved_Words();
+  for (Types::Name_Id N = Types::First_Name_Id; N <= Snames::Last_Preset_Name; ++N) {
+    const std::string Text = Namet::Name_Text(N);
+    SCOPED_TRACE(Text);
+    EXPECT_EQ(Scans::Reserved_Word_Name(Text), Namet::Name_Byte_Info(N) != 0 ? N : Types::No_Name);
+  }
+  for (const char* Text :
+       {"", "a", "Begin", "BEGIN", "begin_", "beginx", "egin", "synchronize", "synchronizedx"}) {
+    SCOPED_TRACE(Text);
+    EXPECT_EQ(Scans::Reserved_Word_Name(Text), Types::No_Name);
+  }
+  EXPECT_EQ(Scans::Reserved_Word_Name(std::string_view("xor\0", 4)), Types::No_Name);
+}
+
 TEST_F(Scans_Test, TokenImageOfReservedWordsOnly) {
   Scans::Mark_Reserved_Words();
   EXPECT_EQ(Scans::Token_Image(Scans::TOK_ABORT), Snames::Name_Abort);

@@ -65,15 +65,15 @@ TEST_F(Scng_Test, ChecksumOfARunEqualsOneByteAtATime) {
   }
   for (size_t N = 0; N <= Bytes.size(); ++N) {
     SCOPED_TRACE(N);
-    EXPECT_EQ(Scng::Crc_Update_Bytes(0x1234'5678, Bytes.data(), N), [&] {
+    EXPECT_EQ(Crc32::Update(0x1234'5678, Bytes.data(), N), [&] {
       uint32_t Crc = 0x1234'5678;
       for (size_t J = 0; J < N; ++J) {
-        Crc = Scng::Crc_Update(Crc, static_cast<uint8_t>(Bytes[J]));
+        Crc = Crc32::Update(Crc, static_cast<uint8_t>(Bytes[J]));
       }
       return Crc;
     }());
   }
-  EXPECT_EQ(Scng::Crc_Update_Bytes(0xFFFF'FFFF, "abc", 3), 0xCADB'BE3Du);
+  EXPECT_EQ(Crc32::Update(0xFFFF'FFFF, "abc", 3), 0xCADB'BE3Du);
 }
 
 TEST_F(Scng_Test, RepeatedIdentifiersKeepTheirNames) {
