@@ -1,10 +1,15 @@
 // Hand-written queries on entities above the generated accessors: named
-// tests of an entity's kind class, and the navigation between the views
-// and ancestors of a type.
+// tests of an entity's kind class, the navigation between the views and
+// ancestors of a type, declarations, the entity chains of scopes, the
+// representation items and contract pragmas of entities, and a dump.
 #pragma once
 
+#include "core/snames.h"
 #include "core/types.h"
 #include "tree/einfo-entities.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace Einfo::Utils {
 
@@ -93,5 +98,71 @@ void Next_Index_Of_In_Place(Node_Id& I);
 bool Is_Protected_Interface_Type(Entity_Id E);
 bool Is_Task_Interface_Type(Entity_Id E);
 bool Is_Synchronized_Interface_Type(Entity_Id E);
+
+// ---------------------------------------------------------------------------
+// Declarations
+
+// The declaration node of E; fails on a parent of a kind that declares
+// nothing unless serious errors were counted.
+Node_Id Declaration_Node(Entity_Id E);
+Entity_Id Entry_Index_Type_Of(Entity_Id E);
+
+// ---------------------------------------------------------------------------
+// Entity chains of scopes
+
+void Append_To_Scope(Entity_Id E, Entity_Id S);
+void Link_Entities(Entity_Id A, Entity_Id B);
+void Remove_From_Scope(Entity_Id E);
+void Unlink_Next_Entity(Entity_Id E);
+
+Entity_Id First_Component_Of(Entity_Id T);
+Entity_Id First_Component_Or_Discriminant_Of(Entity_Id T);
+Entity_Id Next_Component_Of(Entity_Id C);
+void Next_Component_Of_In_Place(Entity_Id& C);
+Entity_Id Next_Component_Or_Discriminant_Of(Entity_Id C);
+void Next_Component_Or_Discriminant_Of_In_Place(Entity_Id& C);
+Entity_Id Following_Discriminant(Entity_Id D);
+void Advance_To_Following_Discriminant(Entity_Id& D);
+
+Entity_Id First_Formal_Of(Entity_Id S);
+Entity_Id First_Formal_With_Extras_Of(Entity_Id S);
+Entity_Id Next_Formal_Of(Entity_Id F);
+void Next_Formal_Of_In_Place(Entity_Id& F);
+Entity_Id Next_Formal_With_Extras_Of(Entity_Id F);
+void Next_Formal_With_Extras_Of_In_Place(Entity_Id& F);
+Entity_Id Last_Formal_Of(Entity_Id S);
+int32_t Formal_Count(Entity_Id S);
+Entity_Kind Formal_Mode_Of(Entity_Id F);
+int32_t Entry_Count(Entity_Id T);
+Node_Id Next_Literal_Of(Node_Id L);
+void Next_Literal_Of_In_Place(Node_Id& L);
+
+// ---------------------------------------------------------------------------
+// Representation items and contract pragmas
+
+Node_Id Attribute_Clause_For(Entity_Id E, Snames::Attribute_Id Id);
+Node_Id Address_Clause_Of(Entity_Id E);
+Node_Id Alignment_Clause_Of(Entity_Id E);
+Node_Id Object_Size_Clause_Of(Entity_Id E);
+Node_Id Stream_Size_Clause_Of(Entity_Id E);
+Node_Id Size_Clause_Of(Entity_Id E);
+Node_Id Record_Rep_Clause_Of(Entity_Id E);
+Node_Id Pragma_For(Entity_Id E, Snames::Pragma_Id Id);
+Node_Id Class_Wide_Contract_Pragma(Entity_Id E, Snames::Pragma_Id Id);
+bool Has_Attach_Handler_Pragma(Entity_Id T);
+bool Has_Interrupt_Handler_Pragma(Entity_Id T);
+bool In_Rep_Items(Entity_Id E, Node_Id N);
+void Push_Rep_Item(Entity_Id E, Node_Id N);
+
+// Where Pragma_For looks for a pragma: a list of the contract or the
+// representation items.
+enum Pragma_Group : uint8_t { CLASSIFICATION, TEST_CASE, PRE_POST, REP_ITEM };
+Pragma_Group Group_Of_Pragma(Snames::Pragma_Id Id);
+
+// ---------------------------------------------------------------------------
+// Debugging
+
+// Writes a few lines describing E, each beginning with Prefix.
+void Dump_Entity(Entity_Id E, std::string_view Prefix);
 
 } // namespace Einfo::Utils
