@@ -1,0 +1,3 @@
+package Greetings is
+   procedure Say_Hello;
+end Greetings;

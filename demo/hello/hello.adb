@@ -1,0 +1,7 @@
+with Greetings;
+with Messages;
+
+procedure Hello is
+begin
+   Greetings.Say_Hello;
+end Hello;

@@ -1,0 +1,4 @@
+package Messages is
+   pragma Preelaborate;
+   Farewell : constant String := "Goodbye";
+end Messages;
