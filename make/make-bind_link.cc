@@ -356,8 +356,10 @@ void Check_Bind_And_Link(Name_Id Main_Source, int32_t Main_Index, Name_Id Execut
     Executable = Makeutl::Enter_Name(*Object_Directory_Path + Namet::Name_Text(Executable));
   }
 
-  if (!Opt::Mirkelan_Mode && Do_Link_Step && First_Compiled_File == Types::No_Name &&
-      !Executable_Needs_Rebuild(Main_Source, Executable)) {
+  // Without the compile step no object was examined: nothing tells that
+  // the executable is up to date, and the steps asked for run.
+  if (!Opt::Mirkelan_Mode && Do_Compile_Step && Do_Link_Step &&
+      First_Compiled_File == Types::No_Name && !Executable_Needs_Rebuild(Main_Source, Executable)) {
     if (!Opt::Quiet_Output) {
       Makeutl::Report(Executable, "up to date.");
     }

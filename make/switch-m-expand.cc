@@ -294,6 +294,9 @@ void Expand_Other(std::string_view S, Expansion& Result) {
 } // namespace
 
 void Initialize() {
+  for (int32_t J = Normalized_Switches.First; J <= Normalized_Switches.Last(); ++J) {
+    std::free(const_cast<char*>(Normalized_Switches[J]));
+  }
   Normalized_Switches.Init();
 }
 
