@@ -39,7 +39,7 @@ inline constexpr Source_Id No_Source_Id = 0;
 extern constinit Table::Table<Source_Entry, Source_Id> Source;
 
 // The scanner that computes checksums: it reports nothing, makes no style
-// checks and enters no names.
+// checks and gives tokens no values.
 struct Checksum_Hooks : Scng::Silent_Hooks {
   static constexpr bool Checksum_Only = true;
 };

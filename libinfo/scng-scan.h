@@ -162,8 +162,12 @@ template <class Hooks> void Scanner<Hooks>::Skip_To_Line_End() {
 template <class Hooks> void Scanner<Hooks>::Set_Char_Literal(Char_Code Code) {
   Scans::Token = Scans::TOK_CHAR_LITERAL;
   Scans::Character_Code = Code;
-  Namet::Load_Char_Literal_Name(Code);
-  Scans::Token_Name = Namet::Find_Or_Add_Name();
+  if constexpr (Hooks::Checksum_Only) {
+    Scans::Token_Name = Types::No_Name;
+  } else {
+    Namet::Load_Char_Literal_Name(Code);
+    Scans::Token_Name = Namet::Find_Or_Add_Name();
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -367,9 +371,11 @@ void Scanner<Hooks>::Scan_Digits(Literal_Value& Value, int32_t* Fraction_Digits)
   uint32_t Crc = Scans::Checksum;
   while (Is_Digit(T[P])) {
     Crc = Crc32::Update(Crc, static_cast<uint8_t>(T[P]));
-    Value.Add_Digit(10, T[P] - '0');
-    if (Fraction_Digits != nullptr) {
-      ++*Fraction_Digits;
+    if constexpr (!Hooks::Checksum_Only) {
+      Value.Add_Digit(10, T[P] - '0');
+      if (Fraction_Digits != nullptr) {
+        ++*Fraction_Digits;
+      }
     }
     ++P;
     if (T[P] == '_') {
@@ -385,6 +391,40 @@ void Scanner<Hooks>::Scan_Digits(Literal_Value& Value, int32_t* Fraction_Digits)
   }
   Scans::Scan_Ptr = P;
   Scans::Checksum = Crc;
+}
+
+// The token kind and value of a numeric literal from its parts: the digits
+// (Value), in Base, with Scale digits after the point, and the exponent.
+template <class Hooks>
+void Scanner<Hooks>::Set_Literal_Value(Literal_Value& Value, bool Real, int32_t Base, int32_t Scale,
+                                       Literal_Value& Exponent, bool Negative_Exponent) {
+  const Types::Uint Exponent_Value = Exponent.Digit_Count() == 0 ? Uintp::Uint_0 : Exponent.Value();
+  const Types::Uint Mantissa = Value.Value();
+  if (Real) {
+    Scans::Token = Scans::TOK_REAL_LITERAL;
+    if (Mantissa == Types::No_Uint || Exponent_Value == Types::No_Uint) {
+      Scans::Real_Literal_Value = Types::No_Ureal;
+    } else {
+      const Types::Uint Scale_Value = Uintp::From_Integer(Scale);
+      const Types::Uint Den = Negative_Exponent ? Uintp::Sum(Scale_Value, Exponent_Value)
+                                                : Uintp::Difference(Scale_Value, Exponent_Value);
+      Scans::Real_Literal_Value = Urealp::Real_From_Parts(Mantissa, Den, Base, false);
+    }
+  } else {
+    Scans::Token = Scans::TOK_INTEGER_LITERAL;
+    if (Mantissa == Types::No_Uint || Exponent_Value == Types::No_Uint) {
+      Scans::Int_Literal_Value = Types::No_Uint;
+    } else if (Exponent_Value == Uintp::Uint_0) {
+      Scans::Int_Literal_Value = Mantissa;
+    } else if (Opt::Front_End_Operation == Opt::Front_End_Mode::CHECK_SYNTAX) {
+      Scans::Int_Literal_Value = Types::No_Uint;
+    } else {
+      Scans::Int_Literal_Value = Scaled_Integer(Mantissa, Base, Exponent_Value);
+      if (Scans::Int_Literal_Value == Types::No_Uint) {
+        Error("integer literal too large", Scans::Token_Ptr);
+      }
+    }
+  }
 }
 
 template <class Hooks> void Scanner<Hooks>::Scan_Numeric_Literal() {
@@ -428,15 +468,17 @@ template <class Hooks> void Scanner<Hooks>::Scan_Numeric_Literal() {
     Accumulate_Checksum(C);
     Scans::Based_Literal_Uses_Colon = C == ':';
     ++Scans::Scan_Ptr;
-    const Types::Uint Written_Base = Value.Value();
-    if (Written_Base != Types::No_Uint && Uintp::Not_Less_Integer(Written_Base, 2) &&
-        Uintp::Not_Greater_Integer(Written_Base, 16)) {
-      Base = Uintp::To_Integer(Written_Base);
-    } else {
-      Error("base not 2-16", Scans::Token_Ptr);
-      Base = 16;
+    if constexpr (!Hooks::Checksum_Only) {
+      const Types::Uint Written_Base = Value.Value();
+      if (Written_Base != Types::No_Uint && Uintp::Not_Less_Integer(Written_Base, 2) &&
+          Uintp::Not_Greater_Integer(Written_Base, 16)) {
+        Base = Uintp::To_Integer(Written_Base);
+      } else {
+        Error("base not 2-16", Scans::Token_Ptr);
+        Base = 16;
+      }
+      Value = Literal_Value();
     }
-    Value = Literal_Value();
     for (;;) {
       C = T[Scans::Scan_Ptr];
       int32_t Digit = -1;
@@ -450,12 +492,14 @@ template <class Hooks> void Scanner<Hooks>::Scan_Numeric_Literal() {
       }
       if (Digit >= 0) {
         Accumulate_Checksum(C);
-        if (Digit >= Base) {
-          Error("digit >= base", Scans::Scan_Ptr);
-        }
-        Value.Add_Digit(Base, Digit);
-        if (Real) {
-          ++Scale;
+        if constexpr (!Hooks::Checksum_Only) {
+          if (Digit >= Base) {
+            Error("digit >= base", Scans::Scan_Ptr);
+          }
+          Value.Add_Digit(Base, Digit);
+          if (Real) {
+            ++Scale;
+          }
         }
         ++Scans::Scan_Ptr;
       } else if (C == '_') {
@@ -504,33 +548,12 @@ template <class Hooks> void Scanner<Hooks>::Scan_Numeric_Literal() {
     }
     Scan_Digits(Exponent, nullptr);
   }
-  const Types::Uint Exponent_Value = Exponent.Digit_Count() == 0 ? Uintp::Uint_0 : Exponent.Value();
-
-  const Types::Uint Mantissa = Value.Value();
-  if (Real) {
-    Scans::Token = Scans::TOK_REAL_LITERAL;
-    if (Mantissa == Types::No_Uint || Exponent_Value == Types::No_Uint) {
-      Scans::Real_Literal_Value = Types::No_Ureal;
-    } else {
-      const Types::Uint Scale_Value = Uintp::From_Integer(Scale);
-      const Types::Uint Den = Negative_Exponent ? Uintp::Sum(Scale_Value, Exponent_Value)
-                                                : Uintp::Difference(Scale_Value, Exponent_Value);
-      Scans::Real_Literal_Value = Urealp::Real_From_Parts(Mantissa, Den, Base, false);
-    }
+  if constexpr (Hooks::Checksum_Only) {
+    Scans::Token = Real ? Scans::TOK_REAL_LITERAL : Scans::TOK_INTEGER_LITERAL;
+    Scans::Int_Literal_Value = Types::No_Uint;
+    Scans::Real_Literal_Value = Types::No_Ureal;
   } else {
-    Scans::Token = Scans::TOK_INTEGER_LITERAL;
-    if (Mantissa == Types::No_Uint || Exponent_Value == Types::No_Uint) {
-      Scans::Int_Literal_Value = Types::No_Uint;
-    } else if (Exponent_Value == Uintp::Uint_0) {
-      Scans::Int_Literal_Value = Mantissa;
-    } else if (Opt::Front_End_Operation == Opt::Front_End_Mode::CHECK_SYNTAX) {
-      Scans::Int_Literal_Value = Types::No_Uint;
-    } else {
-      Scans::Int_Literal_Value = Scaled_Integer(Mantissa, Base, Exponent_Value);
-      if (Scans::Int_Literal_Value == Types::No_Uint) {
-        Error("integer literal too large", Scans::Token_Ptr);
-      }
-    }
+    Set_Literal_Value(Value, Real, Base, Scale, Exponent, Negative_Exponent);
   }
   Accumulate_Checksum(static_cast<char>(Scans::Token));
 
@@ -559,13 +582,17 @@ template <class Hooks> void Scanner<Hooks>::Scan_String_Literal() {
   const Source_Ptr Last = Sinput::Last_Position_Of(Sinput::Current_Source_File);
   Accumulate_Checksum(Delimiter);
   Scans::Scan_Ptr = Start + 1;
-  Stringt::Open_String();
+  if constexpr (!Hooks::Checksum_Only) {
+    Stringt::Open_String();
+  }
   Scans::Wide_Character_Found = false;
   Scans::Wide_Wide_Character_Found = false;
   int32_t Stored = 0;
   auto Store = [&](Char_Code K) {
-    Stringt::Add_Char_Code(K);
-    ++Stored;
+    if constexpr (!Hooks::Checksum_Only) {
+      Stringt::Add_Char_Code(K);
+      ++Stored;
+    }
     if (K >= 65536) {
       Scans::Wide_Wide_Character_Found = true;
     } else if (K >= 256) {
@@ -575,7 +602,17 @@ template <class Hooks> void Scanner<Hooks>::Scan_String_Literal() {
 
   bool Terminated = false;
   for (;;) {
-    const Source_Ptr P = Scans::Scan_Ptr;
+    // The characters taken as they are, a word at a time.
+    const Source_Ptr From = Scans::Scan_Ptr;
+    const Source_Ptr P =
+        static_cast<Source_Ptr>(Words::Past_String_Characters(T + From, Delimiter) - T);
+    if (P > From) {
+      Scans::Checksum = Crc32::Update(Scans::Checksum, T + From, static_cast<size_t>(P - From));
+      for (Source_Ptr Q = From; Q < P; ++Q) {
+        Store(Types::Char_Code_Of(T[Q]));
+      }
+      Scans::Scan_Ptr = P;
+    }
     const char C = T[P];
     if (C == Delimiter) {
       Accumulate_Checksum(C);
@@ -656,7 +693,11 @@ template <class Hooks> void Scanner<Hooks>::Scan_String_Literal() {
     }
   }
 
-  Scans::String_Literal_Id = Stringt::Close_String();
+  if constexpr (Hooks::Checksum_Only) {
+    Scans::String_Literal_Id = Types::No_String;
+  } else {
+    Scans::String_Literal_Id = Stringt::Close_String();
+  }
   const Source_Ptr Text_Last = Scans::Scan_Ptr - 2;
   const std::string_view Inner =
       Text_Last >= Start + 1

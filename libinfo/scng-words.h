@@ -93,6 +93,26 @@ constexpr unsigned Leading_Blanks(uint64_t W) {
   return static_cast<unsigned>(std::countr_zero(W ^ (Ones * ' '))) / 8;
 }
 
+// The number of characters that start a word and that a string literal
+// opened by Delimiter takes as they are: the graphic characters other than
+// the delimiter, the quotation mark and the left bracket.
+constexpr unsigned Leading_String_Characters(uint64_t W, char Delimiter) {
+  const auto D = static_cast<uint8_t>(Delimiter);
+  return Leading(In_Range(W, ' ', '~') & ~In_Range(W, D, D) & ~In_Range(W, '"', '"') &
+                 ~In_Range(W, '[', '['));
+}
+
+// The first character from P on that a string literal opened by Delimiter
+// does not take as it is.
+inline const char* Past_String_Characters(const char* P, char Delimiter) {
+  unsigned N;
+  do {
+    N = Leading_String_Characters(Load(P), Delimiter);
+    P += N;
+  } while (N == 8);
+  return P;
+}
+
 // The first character from P on that is not graphic.
 inline const char* Past_Graphic(const char* P) {
   unsigned N;

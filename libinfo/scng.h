@@ -111,7 +111,8 @@ Types::Name_Id Operator_Symbol_Name(std::string_view Text);
 
 struct Silent_Hooks {
   // True for a client that wants only the token kinds, their places and the
-  // checksum: identifiers are then not entered in the name table.
+  // checksum: identifiers are then not entered in the name table, literals
+  // get no values, and the reports that need a value are not made.
   static constexpr bool Checksum_Only = false;
 
   static void Error_Msg(std::string_view Msg, Source_Ptr Loc) {}
@@ -218,6 +219,8 @@ private:
   static void Scan_Identifier(bool Underline_Found);
   static void Scan_Numeric_Literal();
   static void Scan_Digits(Literal_Value& Value, int32_t* Fraction_Digits);
+  static void Set_Literal_Value(Literal_Value& Value, bool Real, int32_t Base, int32_t Scale,
+                                Literal_Value& Exponent, bool Negative_Exponent);
   static void Scan_String_Literal();
   static bool Scan_Apostrophe();
   static bool Scan_Wide_Token_Start();

@@ -11,7 +11,7 @@ namespace {
 using namespace Scng::Words;
 
 // Characters at the edges of every class, and some upper-half bytes.
-constexpr std::string_view Edges = "@AZ[`az{/09:_^ ~\x7F\x1F\t\n\x80\xC1\xFF\xDF\xE0";
+constexpr std::string_view Edges = "@AZ[`az{/09:_^ ~\x7F\x1F\t\n\x80\xC1\xFF\xDF\xE0\"%'";
 
 std::array<char, 8> Random_Characters(std::mt19937& Random) {
   std::array<char, 8> C;
@@ -64,6 +64,15 @@ TEST(Scng_Words_Test, ClassesAgreeWithTheCharacterByCharacterDefinitions) {
       ++Graphic;
     }
     EXPECT_EQ(Leading_Graphic(W), Graphic);
+
+    for (const char Delimiter : {'"', '%', '\''}) {
+      unsigned Taken = 0;
+      while (Taken < 8 && C[Taken] >= ' ' && C[Taken] <= '~' && C[Taken] != Delimiter &&
+             C[Taken] != '"' && C[Taken] != '[') {
+        ++Taken;
+      }
+      EXPECT_EQ(Leading_String_Characters(W, Delimiter), Taken) << Delimiter;
+    }
   }
 }
 
