@@ -52,4 +52,10 @@ bool Sorts_After(Name_Id Left, Name_Id Right);
 bool Sorts_Not_After(Name_Id Left, Name_Id Right);
 bool Sorts_Not_Before(Name_Id Left, Name_Id Right);
 
+// The unit name of a compilation unit, or of a node that names or declares
+// a unit (a with clause, a stub, a subunit, a unit's declaration or body,
+// its defining name ...). A node of any other kind is a program error
+// (Atree::Program_Error).
+Name_Id Unit_Name_Of_Node(Types::Node_Id N);
+
 } // namespace Uname
