@@ -1,7 +1,9 @@
 // Hand-written queries on entities above the generated accessors: named
 // tests of an entity's kind class, the navigation between the views and
 // ancestors of a type, declarations, the entity chains of scopes, the
-// representation items and contract pragmas of entities, and a dump.
+// representation items and contract pragmas of entities, representation
+// values and numeric attributes, derived flags, the subprograms attached
+// to types, abstract states, and a dump.
 #pragma once
 
 #include "core/snames.h"
@@ -158,6 +160,132 @@ void Push_Rep_Item(Entity_Id E, Node_Id N);
 // representation items.
 enum Pragma_Group : uint8_t { CLASSIFICATION, TEST_CASE, PRE_POST, REP_ITEM };
 Pragma_Group Group_Of_Pragma(Snames::Pragma_Id Id);
+
+// ---------------------------------------------------------------------------
+// Views of the shared renaming field
+
+Entity_Id Alias_Of(Entity_Id E);
+void Set_Alias_Of(Entity_Id E, Entity_Id V);
+Entity_Id Renamed_Entity_Of(Entity_Id E);
+void Set_Renamed_Entity_Of(Entity_Id E, Entity_Id V);
+Node_Id Renamed_Object_Of(Entity_Id E);
+void Set_Renamed_Object_Of(Entity_Id E, Node_Id V);
+Node_Id Renamed_Entity_Or_Object_Of(Entity_Id E);
+void Set_Renamed_Object_Unchecked(Entity_Id E, Node_Id V);
+
+// ---------------------------------------------------------------------------
+// Representation values: a value is known when it is not No_Uint; clearing
+// stores zero.
+
+bool Alignment_Known(Entity_Id E);
+void Clear_Alignment(Entity_Id E);
+void Clear_Esize(Entity_Id E);
+void Clear_RM_Size(Entity_Id E);
+void Copy_Alignment(Entity_Id To, Entity_Id From);
+void Copy_Esize(Entity_Id To, Entity_Id From);
+void Copy_RM_Size(Entity_Id To, Entity_Id From);
+bool Component_Bit_Offset_Known(Entity_Id E);
+bool Component_Size_Known(Entity_Id E);
+bool Esize_Known(Entity_Id E);
+bool Normalized_First_Bit_Known(Entity_Id E);
+bool Normalized_Position_Known(Entity_Id E);
+bool RM_Size_Known(Entity_Id E);
+bool Has_Known_Nonnegative_Bit_Offset(Entity_Id E);
+bool Component_Size_Known_Nonnegative(Entity_Id E);
+bool Normalized_First_Bit_Known_Nonnegative(Entity_Id E);
+bool Normalized_Position_Known_Nonnegative(Entity_Id E);
+bool Esize_Known_Static(Entity_Id E);
+bool RM_Size_Known_Static(Entity_Id E);
+void Clear_Component_Location(Entity_Id E);
+void Clear_Object_Size_Align(Entity_Id E);
+void Clear_Size_Align(Entity_Id E);
+void Set_Type_Size(Entity_Id T, int32_t Size);
+
+// ---------------------------------------------------------------------------
+// Numeric attributes of floating-point and fixed-point types
+
+Types::Uint Machine_Emax_Of(Entity_Id T);
+inline Types::Uint Safe_Emax_Of(Entity_Id T) {
+  return Machine_Emax_Of(T);
+}
+Types::Uint Machine_Mantissa_Of(Entity_Id T);
+inline Types::Uint Model_Mantissa_Of(Entity_Id T) {
+  return Machine_Mantissa_Of(T);
+}
+Types::Uint Machine_Emin_Of(Entity_Id T);
+inline Types::Uint Model_Emin_Of(Entity_Id T) {
+  return Machine_Emin_Of(T);
+}
+Types::Uint Machine_Radix_Of(Entity_Id T);
+Types::Ureal Model_Epsilon_Of(Entity_Id T);
+Types::Ureal Model_Small_Of(Entity_Id T);
+Types::Ureal Safe_Last_Of(Entity_Id T);
+Types::Ureal Safe_First_Of(Entity_Id T);
+Types::Uint Aft_Value_Of(Entity_Id T);
+
+// ---------------------------------------------------------------------------
+// Derived flags and tests
+
+bool Is_Ghost_Entity(Entity_Id E);
+bool Has_Any_DIC(Entity_Id E);
+bool Has_Any_Invariants(Entity_Id E);
+bool Has_Foreign_Convention(Entity_Id E);
+bool Has_Limited_View(Entity_Id E);
+bool Has_Non_Limited_View_Of(Entity_Id E);
+bool Unmodified_Or_Warnings_Off(Entity_Id E);
+bool Unreferenced_Or_Warnings_Off(Entity_Id E);
+bool Check_And_Note_Warnings_Off(Entity_Id E);
+bool Is_Controlled_Active_Enabled(Entity_Id E);
+bool Is_Discriminal_Entity(Entity_Id E);
+bool Is_Prival_Entity(Entity_Id E);
+bool Is_Wrapper_Package_Entity(Entity_Id E);
+bool Is_Finalizer_Procedure(Entity_Id E);
+bool Is_Atomic_Or_Full_Access(Entity_Id E);
+bool Is_Dynamic_Scope(Entity_Id E);
+bool Kind_Is_Object_Unit_Or_Task(Entity_Id E);
+bool Denotes_Entity_By_Name(Node_Id N);
+bool Is_Volatile_Entity(Entity_Id E);
+void Set_Volatile_Entity(Entity_Id E, bool V);
+Types::Uint Scope_Depth_Of(Entity_Id E);
+Types::Uint Scope_Depth_Or_Zero(Entity_Id E);
+bool Scope_Depth_Known(Entity_Id E);
+Entity_Id Next_Inlined_Subprogram_Of(Entity_Id E);
+Types::Elist_Id Primitive_Operations_Of(Entity_Id T);
+void Set_Convention_Of(Entity_Id E, Snames::Convention_Id C);
+
+// ---------------------------------------------------------------------------
+// Subprograms attached to types
+
+Entity_Id Invariant_Procedure_Of(Entity_Id T);
+Entity_Id Partial_Invariant_Procedure_Of(Entity_Id T);
+Entity_Id DIC_Procedure_Of(Entity_Id T);
+Entity_Id Partial_DIC_Procedure_Of(Entity_Id T);
+bool Is_Partial_DIC_Procedure(Entity_Id S);
+Entity_Id Predicate_Function_Of(Entity_Id T);
+Entity_Id Predicate_Function_M_Of(Entity_Id T);
+void Add_Subprogram_For_Type(Entity_Id T, Entity_Id S);
+void Set_Invariant_Procedure_Of(Entity_Id T, Entity_Id P);
+void Set_Partial_Invariant_Procedure_Of(Entity_Id T, Entity_Id P);
+void Set_Predicate_Function_Of(Entity_Id T, Entity_Id F);
+void Set_Predicate_Function_M_Of(Entity_Id T, Entity_Id F);
+
+// ---------------------------------------------------------------------------
+// Abstract states
+
+bool State_Has_Simple_Option(Entity_Id S, Types::Name_Id Name);
+bool Is_External_State(Entity_Id S);
+bool Is_Synchronous_State(Entity_Id S);
+bool State_Has_Relaxed_Initialization(Entity_Id S);
+bool Is_Null_State(Entity_Id S);
+bool Has_Null_Abstract_State(Entity_Id P);
+bool Has_Non_Null_Abstract_State(Entity_Id P);
+bool Has_Non_Null_Visible_Refinement_Of(Entity_Id S);
+bool Has_Null_Visible_Refinement_Of(Entity_Id S);
+Types::Elist_Id Refinement_Or_Part_Of_Constituents(Entity_Id S);
+// Appends to Result (made when absent) the members of List, replacing a
+// fully refined state by its constituents and following a partially
+// refined one by its Part_Of constituents.
+void Collect_Constituents(Types::Elist_Id List, Types::Elist_Id& Result);
 
 // ---------------------------------------------------------------------------
 // Debugging
