@@ -28,6 +28,7 @@ protected:
   void SetUp() override {
     Tree_Test::SetUp();
     Namet::Initialize();
+    Snames::Enter_Preset_Names();
   }
 
   static Entity_Id Entity(Entity_Kind K, const char* Name = "e") {

@@ -33,6 +33,7 @@ protected:
   void SetUp() override {
     Tree_Test::SetUp();
     Namet::Initialize();
+    Snames::Enter_Preset_Names();
     Urealp::Initialize();
   }
 
