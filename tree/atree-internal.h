@@ -35,6 +35,9 @@ inline bool Raw_Is_Entity(Node_Id N) {
   return Sinfo::Nodes::Defining_Kinds.Contains(Raw_Kind(N));
 }
 
+// Zeroes every access count.
+void Clear_Access_Counts();
+
 // A field's value read or written without validation.
 uint32_t Raw_Field(Node_Id N, Sinfo::Nodes::Tree_Field F);
 void Set_Raw_Field(Node_Id N, Sinfo::Nodes::Tree_Field F, uint32_t Value);

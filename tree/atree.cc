@@ -73,6 +73,7 @@ void Initialize() {
   New_Nodes_From_Source = false;
   Latest_Located_Node = Empty;
   Nodes_Locked = false;
+  Clear_Access_Counts();
   Build_Field_Sets();
 }
 

@@ -74,8 +74,9 @@ using Ghost_Proc = void (*)(Node_Id N);
 // Number of slots of every entity node.
 inline constexpr int32_t Entity_Size = 63;
 
-// Start-up: resets the tables, the hooks and the unit state, then builds the
-// per-kind field sets. The per-kind field lists must be initialised first.
+// Start-up: resets the tables, the hooks, the access counts and the unit
+// state, then builds the per-kind field sets. The per-kind field lists must
+// be initialised first.
 void Initialize();
 
 // Unit state.
@@ -151,6 +152,22 @@ void Validate_Node(Node_Id N);
 void Check_Node_Write(Node_Id N);
 void Check_Slot_Read(Node_Id N, int32_t K);
 void Check_Slot_Write(Node_Id N, int32_t K);
+
+// Debugging output: one node's slots, a fraction as " (0.012)", and the
+// statistics of nodes by kind and of field accesses.
+void Print_Node_Slots(Node_Id N);
+void Print_Fraction(int64_t Part, int64_t Whole);
+void Print_Kind_Statistics();
+void Print_Statistics();
+
+// The access counts that Print_Statistics reports. No accessor counts; a
+// developer measuring accesses fills them in.
+struct Access_Count {
+  uint64_t Reads;
+  uint64_t Writes;
+};
+Access_Count& Field_Access_Count(Tree_Field F);
+inline Access_Count Orig_Node_Access_Count{};
 
 // Fields by descriptor, and by width and offset.
 uint32_t Get_Field_Value(Node_Id N, Tree_Field F);
