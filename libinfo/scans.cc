@@ -214,6 +214,9 @@ void Mark_Reserved_Words() {
 }
 
 Name_Id Reserved_Word_Name(const Short_Text& Text) {
+  if (Text.Length > Longest_Word) {
+    return Types::No_Name;
+  }
   const Word_Slot& Slot = Word_Table[Slot_Of(Text)];
   return Slot.Text == Text ? Slot.Name : Types::No_Name;
 }

@@ -173,28 +173,36 @@ template <class Hooks> void Scanner<Hooks>::Set_Char_Literal(Char_Code Code) {
 // ---------------------------------------------------------------------------
 // Identifiers and reserved words
 
-// Scans an identifier from the scan position into the shared name buffer,
-// which may already hold its first character. Underline_Found tells whether
-// the character stored last is an underline that counts for the rule
-// against two in a row.
-template <class Hooks> void Scanner<Hooks>::Scan_Identifier(bool Underline_Found) {
-  Namet::Text_Buffer& Buf = Namet::Shared_Name_Buffer;
-  char* const Chars = Buf.Chars();
-  const int32_t Max = Buf.Max_Length();
-  const Source_Buffer_Ptr T = Text();
-  Source_Ptr P = Scans::Scan_Ptr;
-  uint32_t Crc = Scans::Checksum;
-  bool Has_Capital = false;
+// Crc updated with the characters of Run and, when Ends, the kind byte of
+// an identifier after them.
+template <class Hooks>
+uint32_t Scanner<Hooks>::Accumulate_Run(uint32_t Crc, const Words::Identifier_Run& Run, bool Ends) {
+  uint64_t Low = Run.Folded[0];
+  uint64_t High = Run.Folded[1];
+  const uint64_t Kind = Ends ? Scans::TOK_IDENTIFIER : 0;
+  if (Run.Length < 8) {
+    Low |= Kind << (8 * Run.Length);
+  } else if (Run.Length < 16) {
+    High |= Kind << (8 * (Run.Length - 8));
+  }
+  const unsigned N = Run.Length + (Ends ? 1 : 0);
+  if (N <= 8) {
+    return N == 0 ? Crc : Crc32::Update_Word(Crc, Low, N);
+  }
+  return Crc32::Update_Word(Crc32::Update_Word(Crc, Low, 8), High, N - 8);
+}
 
-  // A pathological name longer than the buffer keeps its first characters;
-  // the checksum still takes them all.
-  auto Store = [&](char C) {
-    if (Buf.Length < Max) {
-      Chars[++Buf.Length] = C;
-    }
-  };
+// One character after a run of plain ones that may go on with the
+// identifier: a second underline in a row, an upper-half character or a
+// wide character. Each accumulates what it stores. False when the
+// identifier ends before it.
+template <class Hooks>
+bool Scanner<Hooks>::Scan_Identifier_Character(Source_Ptr& P, uint32_t& Crc,
+                                               bool& Underline_Found) {
+  Namet::Text_Buffer& Buf = Namet::Shared_Name_Buffer;
+  const Source_Buffer_Ptr T = Text();
   auto Store_Encoded = [&](Char_Code K) {
-    if (Buf.Length <= Max - Widechar::Max_Sequence_Length) {
+    if (Buf.Length <= Buf.Max_Length() - Widechar::Max_Sequence_Length) {
       Namet::Shared_Buffer_Add_Encoded_Char(K);
     }
   };
@@ -206,13 +214,15 @@ template <class Hooks> void Scanner<Hooks>::Scan_Identifier(bool Underline_Found
     Crc = Crc32::Update(Crc, static_cast<uint8_t>(K >> 8));
     Crc = Crc32::Update(Crc, static_cast<uint8_t>(K));
   };
-  auto Underline = [&](Char_Code K, bool Plain) {
+  auto Underline = [&](Char_Code K) {
     if (Underline_Found) {
       Error("two consecutive underlines not permitted", P);
       Underline_Found = false;
     } else {
-      if (Plain) {
-        Store('_');
+      if (K == '_') {
+        if (Buf.Length < Buf.Max_Length()) {
+          Buf.Chars()[++Buf.Length] = '_';
+        }
       } else {
         Store_Encoded(K);
       }
@@ -220,114 +230,160 @@ template <class Hooks> void Scanner<Hooks>::Scan_Identifier(bool Underline_Found
     }
   };
 
+  const char C = T[P];
+  if (C == '_') {
+    Crc = Crc32::Update(Crc, '_');
+    Underline('_');
+    ++P;
+    return true;
+  }
+  if (static_cast<uint8_t>(C) >= 128 && !Opt::Upper_Half_Encoding && Csets::Is_Identifier_Char(C)) {
+    Crc = Crc32::Update(Crc, static_cast<uint8_t>(C));
+    Store_Encoded(Types::Char_Code_Of(Csets::Lower_Fold(C)));
+    Underline_Found = false;
+    ++P;
+    return true;
+  }
+  if (!((C == '[' && T[P + 1] == '"') || (C == ESC && Csets::Is_Identifier_Char(ESC)) ||
+        Starts_Wide_Character(P))) {
+    return false;
+  }
+  Source_Ptr Q = P;
+  Char_Code K = 0;
+  bool Err = false;
+  Widechar::Read_Wide_Char(T, Q, K, Err);
+  if (Err) {
+    Error("illegal wide character", P);
+    P = Q + 1;
+    return true;
+  }
+  P = Q;
+  if (K < 256 && Csets::Is_Identifier_Char(static_cast<char>(K))) {
+    Crc = Crc32::Update(Crc, static_cast<uint8_t>(K));
+    Store_Encoded(Types::Char_Code_Of(Csets::Lower_Fold(static_cast<char>(K))));
+    Underline_Found = false;
+    return true;
+  }
+  const Char_Class Class = Classify(K);
+  if (Class == Char_Class::FORMAT) {
+    return true;
+  }
+  if (Class == Char_Class::SPACE) {
+    return false;
+  }
+  if (K >= 160 && Excluded_From_NFKC(K)) {
+    return true;
+  }
+  switch (Class) {
+  case Char_Class::LETTER:
+    K = To_Upper(K);
+    Accumulate_Code_Bytes(K);
+    Store_Encoded(K);
+    Underline_Found = false;
+    break;
+  case Char_Class::DIGIT_OR_MARK:
+    Accumulate_Code_Bytes(K);
+    Store_Encoded(K);
+    Underline_Found = false;
+    break;
+  case Char_Class::CONNECTOR:
+    Accumulate_Code_Bytes(K);
+    Underline(K);
+    break;
+  default:
+    Error("illegal character in identifier", P);
+    break;
+  }
+  return true;
+}
+
+// Scans an identifier from the scan position into the shared name buffer,
+// which may already hold its first character. Underline_Found tells whether
+// the character stored last is an underline that counts for the rule
+// against two in a row.
+template <class Hooks> void Scanner<Hooks>::Scan_Identifier(bool Underline_Found) {
+  Namet::Text_Buffer& Buf = Namet::Shared_Name_Buffer;
+  char* const Chars = Buf.Chars();
+  const Source_Buffer_Ptr T = Text();
+  Source_Ptr P = Scans::Scan_Ptr;
+  uint32_t Crc = Scans::Checksum;
+  bool Has_Capital = false;
+
   for (;;) {
-    // Letters, digits and single underlines, eight at a time: each run is
-    // stored and accumulated in one step.
-    for (;;) {
-      const Words::Identifier_Run Run =
-          Words::Identifier_Run_Of(Words::Load(T + P), Underline_Found);
-      if (Run.Length == 0) {
-        break;
-      }
-      if (Buf.Length + 8 <= Max) {
-        Words::Store(Chars + Buf.Length + 1, Run.Folded);
-        Buf.Length += static_cast<int32_t>(Run.Length);
-      } else {
-        for (unsigned J = 0; J < Run.Length; ++J) {
-          Store(static_cast<char>(Run.Folded >> (8 * J)));
-        }
-      }
-      Crc = Crc32::Update_Word(Crc, Run.Folded, Run.Length);
-      Has_Capital |= Run.Has_Capital;
-      Underline_Found = Run.Ends_With_Underline;
-      P += static_cast<Source_Ptr>(Run.Length);
-      if (Run.Length < 8) {
-        break;
+    // Letters, digits and single underlines, sixteen at a time: each run is
+    // stored and accumulated at once, the last one together with the kind
+    // byte that ends the identifier in the checksum.
+    const Words::Identifier_Run Run = Words::Identifier_Run_At(T + P, Underline_Found);
+    if (Buf.Length + 16 <= Buf.Max_Length()) {
+      Words::Store(Chars + Buf.Length + 1, Run.Folded[0]);
+      Words::Store(Chars + Buf.Length + 9, Run.Folded[1]);
+      Buf.Length += static_cast<int32_t>(Run.Length);
+    } else {
+      // A pathological name longer than the buffer keeps its first
+      // characters; the checksum still takes them all.
+      for (unsigned J = 0; J < Run.Length && Buf.Length < Buf.Max_Length(); ++J) {
+        Chars[++Buf.Length] = static_cast<char>(Run.Folded[J / 8] >> (8 * (J % 8)));
       }
     }
-
-    // Whatever else may continue the identifier accumulates what it stores.
-    const char C = T[P];
-    if (C == '_') {
-      // A second underline in a row.
-      Crc = Crc32::Update(Crc, '_');
-      Underline('_', true);
-      ++P;
-    } else if (static_cast<uint8_t>(C) >= 128 && !Opt::Upper_Half_Encoding &&
-               Csets::Is_Identifier_Char(C)) {
-      Crc = Crc32::Update(Crc, static_cast<uint8_t>(C));
-      Store_Encoded(Types::Char_Code_Of(Csets::Lower_Fold(C)));
-      Underline_Found = false;
-      ++P;
-    } else if ((C == '[' && T[P + 1] == '"') || (C == ESC && Csets::Is_Identifier_Char(ESC)) ||
-               Starts_Wide_Character(P)) {
-      Source_Ptr Q = P;
-      Char_Code K = 0;
-      bool Err = false;
-      Widechar::Read_Wide_Char(T, Q, K, Err);
-      if (Err) {
-        Error("illegal wide character", P);
-        P = Q + 1;
-        continue;
-      }
-      P = Q;
-      if (K < 256 && Csets::Is_Identifier_Char(static_cast<char>(K))) {
-        Crc = Crc32::Update(Crc, static_cast<uint8_t>(K));
-        Store_Encoded(Types::Char_Code_Of(Csets::Lower_Fold(static_cast<char>(K))));
-        Underline_Found = false;
-        continue;
-      }
-      const Char_Class Class = Classify(K);
-      if (Class == Char_Class::FORMAT) {
-        continue;
-      }
-      if (Class == Char_Class::SPACE) {
-        break;
-      }
-      if (K >= 160 && Excluded_From_NFKC(K)) {
-        continue;
-      }
-      switch (Class) {
-      case Char_Class::LETTER:
-        K = To_Upper(K);
-        Accumulate_Code_Bytes(K);
-        Store_Encoded(K);
-        Underline_Found = false;
-        break;
-      case Char_Class::DIGIT_OR_MARK:
-        Accumulate_Code_Bytes(K);
-        Store_Encoded(K);
-        Underline_Found = false;
-        break;
-      case Char_Class::CONNECTOR:
-        Accumulate_Code_Bytes(K);
-        Underline(K, false);
-        break;
-      default:
-        Error("illegal character in identifier", P);
-        break;
-      }
-    } else {
+    Has_Capital |= Run.Has_Capital;
+    Underline_Found = Run.Ends_With_Underline;
+    P += static_cast<Source_Ptr>(Run.Length);
+    const bool Ends = Run.Length < 16 && !May_Continue_Identifier(T[P]);
+    Crc = Accumulate_Run(Crc, Run, Ends);
+    if (Ends) {
+      break;
+    }
+    if (Run.Length < 16 && !Scan_Identifier_Character(P, Crc, Underline_Found)) {
+      Crc = Crc32::Update(Crc, Scans::TOK_IDENTIFIER);
       break;
     }
   }
 
   Scans::Scan_Ptr = P;
-  Scans::Token = Scans::TOK_IDENTIFIER;
-  Scans::Checksum = Crc32::Update(Crc, Scans::TOK_IDENTIFIER);
-  // Without names, only the reserved words need to be told apart: a short
-  // identifier is looked up as the two words that hold it.
-  Types::Name_Id Name = Types::No_Name;
-  if constexpr (Hooks::Checksum_Only) {
-    const auto Length = static_cast<unsigned>(Buf.Length);
-    if (Length <= 16) {
-      Name = Scans::Reserved_Word_Name(Scans::Short_Text{
-          Words::Load(Chars + 1) & Words::First_Bytes(Length),
-          Length > 8 ? Words::Load(Chars + 9) & Words::First_Bytes(Length - 8) : 0, Length});
-    }
-  } else {
-    Name = Find_Or_Add_Identifier();
+  Scans::Checksum = Crc;
+  const auto Length = static_cast<unsigned>(Buf.Length);
+  Set_Identifier_Token(
+      Length > 16
+          ? Scans::Short_Text{0, 0, Length}
+          : Scans::Short_Text{Words::Load(Chars + 1) & Words::First_Bytes(Length),
+                              Length > 8 ? Words::Load(Chars + 9) & Words::First_Bytes(Length - 8)
+                                         : 0,
+                              Length},
+      Has_Capital);
+}
+
+// The identifier that starts with a letter at P. The common one, a single
+// run of plain characters, is taken at once; any other is left to
+// Scan_Identifier.
+template <class Hooks> void Scanner<Hooks>::Scan_Identifier_At(Source_Ptr P) {
+  Namet::Text_Buffer& Buf = Namet::Shared_Name_Buffer;
+  const Source_Buffer_Ptr T = Text();
+  const Words::Identifier_Run Run = Words::Identifier_Run_At(T + P, false);
+  Buf.Length = 0;
+  if (Run.Length == 16 || May_Continue_Identifier(T[P + Run.Length])) {
+    Scan_Identifier(false);
+    return;
   }
+  if constexpr (!Hooks::Checksum_Only) {
+    Words::Store(Buf.Chars() + 1, Run.Folded[0]);
+    Words::Store(Buf.Chars() + 9, Run.Folded[1]);
+    Buf.Length = static_cast<int32_t>(Run.Length);
+  }
+  Scans::Scan_Ptr = P + static_cast<Source_Ptr>(Run.Length);
+  Scans::Checksum = Accumulate_Run(Scans::Checksum, Run, true);
+  Set_Identifier_Token({Run.Folded[0], Run.Folded[1], Run.Length}, Run.Has_Capital);
+}
+
+// Makes the identifier just scanned the token: a reserved word of the
+// language version in force, or an identifier with its name, entered from
+// the name buffer. Text holds its first sixteen characters (or only its
+// length, when it is longer): without names, only the reserved words need
+// to be told apart, and they are found by this short form.
+template <class Hooks>
+void Scanner<Hooks>::Set_Identifier_Token(const Scans::Short_Text& Text, bool Has_Capital) {
+  Scans::Token = Scans::TOK_IDENTIFIER;
+  const Types::Name_Id Name =
+      Hooks::Checksum_Only ? Scans::Reserved_Word_Name(Text) : Find_Or_Add_Identifier();
   Scans::Token_Name = Hooks::Checksum_Only ? Types::No_Name : Name;
   if (Name == Types::No_Name) {
     return;
@@ -857,8 +913,7 @@ template <class Hooks> void Scanner<Hooks>::Scan() {
     switch (C) {
     case 'a' ... 'z':
     case 'A' ... 'Z':
-      Namet::Shared_Name_Buffer.Length = 0;
-      Scan_Identifier(false);
+      Scan_Identifier_At(P);
       return;
 
     case '0' ... '9':

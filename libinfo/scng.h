@@ -217,6 +217,15 @@ private:
   static bool Line_End();
   static void Skip_To_Line_End();
   static void Scan_Identifier(bool Underline_Found);
+  static void Scan_Identifier_At(Source_Ptr P);
+  static void Set_Identifier_Token(const Scans::Short_Text& Text, bool Has_Capital);
+  static bool Scan_Identifier_Character(Source_Ptr& P, uint32_t& Crc, bool& Underline_Found);
+  static uint32_t Accumulate_Run(uint32_t Crc, const Words::Identifier_Run& Run, bool Ends);
+  // The characters after a run of letters, digits and underlines that may
+  // go on with an identifier.
+  static bool May_Continue_Identifier(char C) {
+    return C == '_' || C == '[' || C == ESC || static_cast<uint8_t>(C) >= 128;
+  }
   static void Scan_Numeric_Literal();
   static void Scan_Digits(Literal_Value& Value, int32_t* Fraction_Digits);
   static void Set_Literal_Value(Literal_Value& Value, bool Real, int32_t Base, int32_t Scale,

@@ -13,16 +13,16 @@ using namespace Scng::Words;
 // Characters at the edges of every class, and some upper-half bytes.
 constexpr std::string_view Edges = "@AZ[`az{/09:_^ ~\x7F\x1F\t\n\x80\xC1\xFF\xDF\xE0\"%'";
 
-std::array<char, 8> Random_Characters(std::mt19937& Random) {
-  std::array<char, 8> C;
+std::array<char, 16> Random_Characters(std::mt19937& Random) {
+  std::array<char, 16> C;
+  // Long runs of identifier characters now and then.
+  const bool Long = Random() % 3 == 0;
   for (char& X : C) {
-    X = Random() % 4 == 0 ? static_cast<char>(Random()) : Edges[Random() % Edges.size()];
+    X = Long && Random() % 8 != 0 ? "aZ_9"[Random() % 4]
+        : Random() % 4 == 0       ? static_cast<char>(Random())
+                                  : Edges[Random() % Edges.size()];
   }
   return C;
-}
-
-uint64_t Word_Of(const std::array<char, 8>& C) {
-  return Load(C.data());
 }
 
 bool Is_Identifier_Character(char C) {
@@ -33,17 +33,16 @@ bool Is_Identifier_Character(char C) {
 TEST(Scng_Words_Test, ClassesAgreeWithTheCharacterByCharacterDefinitions) {
   std::mt19937 Random(8);
   for (int Round = 0; Round < 20'000; ++Round) {
-    const std::array<char, 8> C = Random_Characters(Random);
-    const uint64_t W = Word_Of(C);
+    const std::array<char, 16> C = Random_Characters(Random);
     const bool After_Underline = Round % 3 == 0;
-    SCOPED_TRACE(testing::Message()
-                 << "word " << std::hex << W << " after underline " << After_Underline);
+    SCOPED_TRACE(testing::Message() << "characters " << testing::PrintToString(C)
+                                    << " after underline " << After_Underline);
 
     unsigned Length = 0;
-    uint64_t Folded = 0;
+    uint64_t Folded[2] = {0, 0};
     bool Capital = false;
     bool Underline = After_Underline;
-    for (; Length < 8; ++Length) {
+    for (; Length < 16; ++Length) {
       const char X = C[Length];
       if (!Is_Identifier_Character(X) || (X == '_' && Underline)) {
         break;
@@ -51,14 +50,20 @@ TEST(Scng_Words_Test, ClassesAgreeWithTheCharacterByCharacterDefinitions) {
       Underline = X == '_';
       Capital = Capital || (X >= 'A' && X <= 'Z');
       const char L = X >= 'A' && X <= 'Z' ? static_cast<char>(X - 'A' + 'a') : X;
-      Folded |= uint64_t{static_cast<uint8_t>(L)} << (8 * Length);
+      Folded[Length / 8] |= uint64_t{static_cast<uint8_t>(L)} << (8 * (Length % 8));
     }
-    const Identifier_Run Run = Identifier_Run_Of(W, After_Underline);
-    EXPECT_EQ(Run.Length, Length);
-    EXPECT_EQ(Run.Folded, Folded);
-    EXPECT_EQ(Run.Has_Capital, Capital);
-    EXPECT_EQ(Run.Ends_With_Underline, Length > 0 && C[Length - 1] == '_');
+    for (const auto& [Form, Run] :
+         {std::pair{"portable", Portable_Identifier_Run_At(C.data(), After_Underline)},
+          std::pair{"used", Identifier_Run_At(C.data(), After_Underline)}}) {
+      SCOPED_TRACE(Form);
+      EXPECT_EQ(Run.Length, Length);
+      EXPECT_EQ(Run.Folded[0], Folded[0]);
+      EXPECT_EQ(Run.Folded[1], Folded[1]);
+      EXPECT_EQ(Run.Has_Capital, Capital);
+      EXPECT_EQ(Run.Ends_With_Underline, Underline);
+    }
 
+    const uint64_t W = Load(C.data());
     unsigned Graphic = 0;
     while (Graphic < 8 && C[Graphic] >= ' ' && C[Graphic] <= '~') {
       ++Graphic;
