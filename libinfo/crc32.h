@@ -5,7 +5,9 @@
 // Runs of bytes are folded in eight at a time ("slicing by eight": table K
 // gives the effect of a byte followed by K zero bytes), and a run of one to
 // eight bytes held in a word is folded in with a single step, so that the
-// short runs a token scanner produces cost about as much as one byte.
+// short runs a token scanner produces cost about as much as one byte. Long
+// runs go faster still with carry-less multiplication where the processor
+// has it.
 #pragma once
 
 #include <array>
@@ -78,5 +80,10 @@ inline uint32_t Update(uint32_t Crc, const void* P, size_t N) {
   }
   return N == 0 ? Crc : Update_Word(Crc, Load_Word(B, N), static_cast<unsigned>(N));
 }
+
+// The same for a long run (a few hundred bytes or more): where the
+// processor multiplies without carries, sixty-four bytes are folded in at a
+// time (crc32.cc).
+uint32_t Update_Block(uint32_t Crc, const void* P, size_t N);
 
 } // namespace Crc32

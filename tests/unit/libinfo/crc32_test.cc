@@ -29,20 +29,21 @@ TEST(Crc32_Test, KnownValues) {
 
 TEST(Crc32_Test, EveryFormAgreesWithTheBitwiseDefinitionOnRandomData) {
   std::mt19937 Random(20'260'817);
-  std::vector<uint8_t> Bytes(600);
+  std::vector<uint8_t> Bytes(1200);
   for (uint8_t& B : Bytes) {
     B = static_cast<uint8_t>(Random());
   }
   for (int Round = 0; Round < 2000; ++Round) {
     const uint32_t Start = Round == 0 ? 0 : Round == 1 ? 0xFFFF'FFFF : Random();
-    // Lengths around the step of eight matter most; offsets exercise every
-    // alignment.
-    const size_t N = Round < 200 ? Round % 40 : Random() % 300;
+    // Lengths around the steps of eight, sixteen and sixty-four bytes matter
+    // most; offsets exercise every alignment.
+    const size_t N = Round < 300 ? Round % 150 : Random() % 1000;
     const size_t From = Random() % (Bytes.size() - N + 1);
     SCOPED_TRACE(testing::Message() << "start " << Start << " from " << From << " length " << N);
     const uint32_t Expected = Bitwise(Start, Bytes, From, N);
 
     EXPECT_EQ(Crc32::Update(Start, Bytes.data() + From, N), Expected);
+    EXPECT_EQ(Crc32::Update_Block(Start, Bytes.data() + From, N), Expected);
 
     uint32_t One_At_A_Time = Start;
     for (size_t J = From; J < From + N; ++J) {
