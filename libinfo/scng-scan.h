@@ -20,6 +20,7 @@ template <class Hooks> void Scanner<Hooks>::Initialize_Scanner(Sinput::Source_Fi
   Scans::First_Non_Blank_Location = Scans::Scan_Ptr;
   Widechar::Extra_Byte_Count = 0;
   Scans::Checksum = 0xFFFF'FFFF;
+  Gathered_Length = 0;
 }
 
 template <class Hooks> bool Scanner<Hooks>::Starts_Wide_Character(Source_Ptr P) {
@@ -173,10 +174,10 @@ template <class Hooks> void Scanner<Hooks>::Set_Char_Literal(Char_Code Code) {
 // ---------------------------------------------------------------------------
 // Identifiers and reserved words
 
-// Crc updated with the characters of Run and, when Ends, the kind byte of
-// an identifier after them.
+// Accumulates the characters of Run and, when Ends, the kind byte of an
+// identifier after them.
 template <class Hooks>
-uint32_t Scanner<Hooks>::Accumulate_Run(uint32_t Crc, const Words::Identifier_Run& Run, bool Ends) {
+void Scanner<Hooks>::Accumulate_Run(const Words::Identifier_Run& Run, bool Ends) {
   uint64_t Low = Run.Folded[0];
   uint64_t High = Run.Folded[1];
   const uint64_t Kind = Ends ? Scans::TOK_IDENTIFIER : 0;
@@ -186,10 +187,18 @@ uint32_t Scanner<Hooks>::Accumulate_Run(uint32_t Crc, const Words::Identifier_Ru
     High |= Kind << (8 * (Run.Length - 8));
   }
   const unsigned N = Run.Length + (Ends ? 1 : 0);
-  if (N <= 8) {
-    return N == 0 ? Crc : Crc32::Update_Word(Crc, Low, N);
+  if constexpr (Hooks::Checksum_Only) {
+    Words::Store(Gathered.data() + Gathered_Length, Low);
+    Words::Store(Gathered.data() + Gathered_Length + 8, High);
+    Gathered_Length += N;
+    if (Gathered_Length >= Gathered_Capacity) {
+      Fold_Gathered();
+    }
+  } else if (N > 8) {
+    Scans::Checksum = Crc32::Update_Word(Crc32::Update_Word(Scans::Checksum, Low, 8), High, N - 8);
+  } else if (N > 0) {
+    Scans::Checksum = Crc32::Update_Word(Scans::Checksum, Low, N);
   }
-  return Crc32::Update_Word(Crc32::Update_Word(Crc, Low, 8), High, N - 8);
 }
 
 // One character after a run of plain ones that may go on with the
@@ -197,22 +206,13 @@ uint32_t Scanner<Hooks>::Accumulate_Run(uint32_t Crc, const Words::Identifier_Ru
 // wide character. Each accumulates what it stores. False when the
 // identifier ends before it.
 template <class Hooks>
-bool Scanner<Hooks>::Scan_Identifier_Character(Source_Ptr& P, uint32_t& Crc,
-                                               bool& Underline_Found) {
+bool Scanner<Hooks>::Scan_Identifier_Character(Source_Ptr& P, bool& Underline_Found) {
   Namet::Text_Buffer& Buf = Namet::Shared_Name_Buffer;
   const Source_Buffer_Ptr T = Text();
   auto Store_Encoded = [&](Char_Code K) {
     if (Buf.Length <= Buf.Max_Length() - Widechar::Max_Sequence_Length) {
       Namet::Shared_Buffer_Add_Encoded_Char(K);
     }
-  };
-  auto Accumulate_Code_Bytes = [&](Char_Code K) {
-    if (K > 0xFFFF) {
-      Crc = Crc32::Update(Crc, static_cast<uint8_t>(K >> 24));
-      Crc = Crc32::Update(Crc, static_cast<uint8_t>(K >> 16));
-    }
-    Crc = Crc32::Update(Crc, static_cast<uint8_t>(K >> 8));
-    Crc = Crc32::Update(Crc, static_cast<uint8_t>(K));
   };
   auto Underline = [&](Char_Code K) {
     if (Underline_Found) {
@@ -232,13 +232,13 @@ bool Scanner<Hooks>::Scan_Identifier_Character(Source_Ptr& P, uint32_t& Crc,
 
   const char C = T[P];
   if (C == '_') {
-    Crc = Crc32::Update(Crc, '_');
+    Accumulate_Checksum('_');
     Underline('_');
     ++P;
     return true;
   }
   if (static_cast<uint8_t>(C) >= 128 && !Opt::Upper_Half_Encoding && Csets::Is_Identifier_Char(C)) {
-    Crc = Crc32::Update(Crc, static_cast<uint8_t>(C));
+    Accumulate_Checksum(C);
     Store_Encoded(Types::Char_Code_Of(Csets::Lower_Fold(C)));
     Underline_Found = false;
     ++P;
@@ -259,7 +259,7 @@ bool Scanner<Hooks>::Scan_Identifier_Character(Source_Ptr& P, uint32_t& Crc,
   }
   P = Q;
   if (K < 256 && Csets::Is_Identifier_Char(static_cast<char>(K))) {
-    Crc = Crc32::Update(Crc, static_cast<uint8_t>(K));
+    Accumulate_Checksum(static_cast<char>(K));
     Store_Encoded(Types::Char_Code_Of(Csets::Lower_Fold(static_cast<char>(K))));
     Underline_Found = false;
     return true;
@@ -277,17 +277,17 @@ bool Scanner<Hooks>::Scan_Identifier_Character(Source_Ptr& P, uint32_t& Crc,
   switch (Class) {
   case Char_Class::LETTER:
     K = To_Upper(K);
-    Accumulate_Code_Bytes(K);
+    Accumulate_Code(K);
     Store_Encoded(K);
     Underline_Found = false;
     break;
   case Char_Class::DIGIT_OR_MARK:
-    Accumulate_Code_Bytes(K);
+    Accumulate_Code(K);
     Store_Encoded(K);
     Underline_Found = false;
     break;
   case Char_Class::CONNECTOR:
-    Accumulate_Code_Bytes(K);
+    Accumulate_Code(K);
     Underline(K);
     break;
   default:
@@ -306,7 +306,6 @@ template <class Hooks> void Scanner<Hooks>::Scan_Identifier(bool Underline_Found
   char* const Chars = Buf.Chars();
   const Source_Buffer_Ptr T = Text();
   Source_Ptr P = Scans::Scan_Ptr;
-  uint32_t Crc = Scans::Checksum;
   bool Has_Capital = false;
 
   for (;;) {
@@ -329,18 +328,17 @@ template <class Hooks> void Scanner<Hooks>::Scan_Identifier(bool Underline_Found
     Underline_Found = Run.Ends_With_Underline;
     P += static_cast<Source_Ptr>(Run.Length);
     const bool Ends = Run.Length < 16 && !May_Continue_Identifier(T[P]);
-    Crc = Accumulate_Run(Crc, Run, Ends);
+    Accumulate_Run(Run, Ends);
     if (Ends) {
       break;
     }
-    if (Run.Length < 16 && !Scan_Identifier_Character(P, Crc, Underline_Found)) {
-      Crc = Crc32::Update(Crc, Scans::TOK_IDENTIFIER);
+    if (Run.Length < 16 && !Scan_Identifier_Character(P, Underline_Found)) {
+      Accumulate_Checksum(Scans::TOK_IDENTIFIER);
       break;
     }
   }
 
   Scans::Scan_Ptr = P;
-  Scans::Checksum = Crc;
   const auto Length = static_cast<unsigned>(Buf.Length);
   Set_Identifier_Token(
       Length > 16
@@ -370,7 +368,7 @@ template <class Hooks> void Scanner<Hooks>::Scan_Identifier_At(Source_Ptr P) {
     Buf.Length = static_cast<int32_t>(Run.Length);
   }
   Scans::Scan_Ptr = P + static_cast<Source_Ptr>(Run.Length);
-  Scans::Checksum = Accumulate_Run(Scans::Checksum, Run, true);
+  Accumulate_Run(Run, true);
   Set_Identifier_Token({Run.Folded[0], Run.Folded[1], Run.Length}, Run.Has_Capital);
 }
 
@@ -424,9 +422,8 @@ template <class Hooks>
 void Scanner<Hooks>::Scan_Digits(Literal_Value& Value, int32_t* Fraction_Digits) {
   const Source_Buffer_Ptr T = Text();
   Source_Ptr P = Scans::Scan_Ptr;
-  uint32_t Crc = Scans::Checksum;
   while (Is_Digit(T[P])) {
-    Crc = Crc32::Update(Crc, static_cast<uint8_t>(T[P]));
+    Accumulate_Checksum(T[P]);
     if constexpr (!Hooks::Checksum_Only) {
       Value.Add_Digit(10, T[P] - '0');
       if (Fraction_Digits != nullptr) {
@@ -446,7 +443,6 @@ void Scanner<Hooks>::Scan_Digits(Literal_Value& Value, int32_t* Fraction_Digits)
     }
   }
   Scans::Scan_Ptr = P;
-  Scans::Checksum = Crc;
 }
 
 // The token kind and value of a numeric literal from its parts: the digits
@@ -663,7 +659,7 @@ template <class Hooks> void Scanner<Hooks>::Scan_String_Literal() {
     const Source_Ptr P =
         static_cast<Source_Ptr>(Words::Past_String_Characters(T + From, Delimiter) - T);
     if (P > From) {
-      Scans::Checksum = Crc32::Update(Scans::Checksum, T + From, static_cast<size_t>(P - From));
+      Accumulate_Bytes(T + From, static_cast<size_t>(P - From));
       for (Source_Ptr Q = From; Q < P; ++Q) {
         Store(Types::Char_Code_Of(T[Q]));
       }
@@ -942,6 +938,9 @@ template <class Hooks> void Scanner<Hooks>::Scan() {
         Check_End_Of_Line();
         if (Style()) {
           Hooks::Check_End_Of_File();
+        }
+        if constexpr (Hooks::Checksum_Only) {
+          Fold_Gathered();
         }
         Token = TOK_EOF;
         return;

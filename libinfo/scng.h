@@ -29,6 +29,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace Scng {
@@ -112,7 +113,9 @@ Types::Name_Id Operator_Symbol_Name(std::string_view Text);
 struct Silent_Hooks {
   // True for a client that wants only the token kinds, their places and the
   // checksum: identifiers are then not entered in the name table, literals
-  // get no values, and the reports that need a value are not made.
+  // get no values, and the reports that need a value are not made. The
+  // bytes of the checksum are gathered and folded in by blocks, so that
+  // Scans::Checksum is complete only once TOK_EOF has been returned.
   static constexpr bool Checksum_Only = false;
 
   static void Error_Msg(std::string_view Msg, Source_Ptr Loc) {}
@@ -160,7 +163,14 @@ public:
   static void Scan();
 
   static void Accumulate_Checksum(char C) {
-    Scans::Checksum = Crc32::Update(Scans::Checksum, static_cast<uint8_t>(C));
+    if constexpr (Hooks::Checksum_Only) {
+      Gathered[Gathered_Length++] = C;
+      if (Gathered_Length >= Gathered_Capacity) {
+        Fold_Gathered();
+      }
+    } else {
+      Scans::Checksum = Crc32::Update(Scans::Checksum, static_cast<uint8_t>(C));
+    }
   }
   // The bytes of a code: high and low byte up to 16#FFFF#, else all four
   // from the most significant.
@@ -171,6 +181,22 @@ public:
     }
     Accumulate_Checksum(static_cast<char>(K >> 8));
     Accumulate_Checksum(static_cast<char>(K));
+  }
+  static void Accumulate_Bytes(const char* P, size_t N) {
+    if constexpr (Hooks::Checksum_Only) {
+      while (N > 0) {
+        const size_t Part = std::min(N, Gathered_Capacity - Gathered_Length);
+        std::memcpy(Gathered.data() + Gathered_Length, P, Part);
+        Gathered_Length += Part;
+        P += Part;
+        N -= Part;
+        if (Gathered_Length >= Gathered_Capacity) {
+          Fold_Gathered();
+        }
+      }
+    } else {
+      Scans::Checksum = Crc32::Update(Scans::Checksum, P, N);
+    }
   }
 
   static void Reset_Special_Characters() { Special_Characters.fill(false); }
@@ -219,8 +245,18 @@ private:
   static void Scan_Identifier(bool Underline_Found);
   static void Scan_Identifier_At(Source_Ptr P);
   static void Set_Identifier_Token(const Scans::Short_Text& Text, bool Has_Capital);
-  static bool Scan_Identifier_Character(Source_Ptr& P, uint32_t& Crc, bool& Underline_Found);
-  static uint32_t Accumulate_Run(uint32_t Crc, const Words::Identifier_Run& Run, bool Ends);
+  static bool Scan_Identifier_Character(Source_Ptr& P, bool& Underline_Found);
+  static void Accumulate_Run(const Words::Identifier_Run& Run, bool Ends);
+
+  // The bytes that enter the checksum of the checksum instance, gathered
+  // until there are enough of them to be folded in as one block.
+  static constexpr size_t Gathered_Capacity = 4096;
+  static inline std::array<char, Gathered_Capacity + 32> Gathered{};
+  static inline size_t Gathered_Length = 0;
+  static void Fold_Gathered() {
+    Scans::Checksum = Crc32::Update_Block(Scans::Checksum, Gathered.data(), Gathered_Length);
+    Gathered_Length = 0;
+  }
   // The characters after a run of letters, digits and underlines that may
   // go on with an identifier.
   static bool May_Continue_Identifier(char C) {

@@ -1,6 +1,7 @@
-// The checksum scanner gives tokens no values; it must still see the same
-// tokens at the same places, with the same checksum after each, as a
-// scanner that computes everything.
+// The checksum scanner gives tokens no values and folds the bytes of the
+// checksum in by blocks; it must still see the same tokens at the same
+// places, and reach the same checksum, as a scanner that computes
+// everything.
 #include "core/opt.h"
 #include "core/widechar.h"
 #include "libinfo/ali-util.h"
@@ -20,22 +21,27 @@ using Full_Scanner = Scng::Scanner<Scng::Silent_Hooks>;
 using Checksum_Scanner = ALI::Util::Scanner;
 static_assert(ALI::Util::Checksum_Hooks::Checksum_Only && !Scng::Silent_Hooks::Checksum_Only);
 
-using Step = std::tuple<Scans::Token_Kind, Types::Source_Ptr, Types::Source_Ptr, uint32_t>;
+using Step = std::tuple<Scans::Token_Kind, Types::Source_Ptr, Types::Source_Ptr>;
 
+// The tokens of a scan, and the checksum at its end as a last step.
 template <class Scanner> std::vector<Step> Steps_Of(Sinput::Source_File_Number S) {
   std::vector<Step> Steps;
   Scanner::Initialize_Scanner(S);
   do {
     Scanner::Scan();
-    Steps.emplace_back(Scans::Token, Scans::Token_Ptr, Scans::Scan_Ptr, Scans::Checksum);
+    Steps.emplace_back(Scans::Token, Scans::Token_Ptr, Scans::Scan_Ptr);
   } while (Scans::Token != Scans::TOK_EOF);
+  Steps.emplace_back(Scans::NO_TOKEN, 0, static_cast<Types::Source_Ptr>(Scans::Checksum));
   return Steps;
 }
 
 std::string Image(const Step& S) {
-  const auto [Token, From, To, Checksum] = S;
+  const auto [Token, From, To] = S;
+  if (Token == Scans::NO_TOKEN) {
+    return "checksum " + std::to_string(static_cast<uint32_t>(To));
+  }
   return std::string(Scans::Image(Token)) + " at " + std::to_string(From) + ".." +
-         std::to_string(To) + " checksum " + std::to_string(Checksum);
+         std::to_string(To);
 }
 
 // The first step where the two scans part, or "".
@@ -123,6 +129,9 @@ TEST_F(Scng_Checksum_Only_Test, SameTokensPlacesAndChecksumsAsTheFullScanner) {
                                                 "\xE2\x80\xA8",
                                                 "\xC3",
                                                 "\xFF"};
+  // Literals longer than the blocks in which the checksum is folded.
+  const std::vector<std::string> Long_Pieces = {"\"" + std::string(5000, 'x') + "\"",
+                                                "L" + std::string(5000, 'a') + "_B"};
   std::mt19937 Random(20'260'817);
   for (const auto& S : Settings) {
     SCOPED_TRACE(S.Setting);
@@ -130,7 +139,9 @@ TEST_F(Scng_Checksum_Only_Test, SameTokensPlacesAndChecksumsAsTheFullScanner) {
     Opt::Wide_Encoding_Method = S.Utf8 ? Widechar::Method_UTF_8 : Widechar::Method_Brackets;
     Opt::Upper_Half_Encoding = S.Utf8;
     for (int Round = 0; Round < 60; ++Round) {
-      const std::string Text = Generate(Random, S.Utf8 ? Utf8_Pieces : std::vector<std::string>());
+      const std::string Text = Generate(Random, S.Utf8            ? Utf8_Pieces
+                                                : Round % 10 == 0 ? Long_Pieces
+                                                                  : std::vector<std::string>());
       SCOPED_TRACE(Text);
       const Sinput::Source_File_Number File = Load(Text);
       ASSERT_EQ(First_Difference(Steps_Of<Checksum_Scanner>(File), Steps_Of<Full_Scanner>(File)),
