@@ -660,8 +660,10 @@ template <class Hooks> void Scanner<Hooks>::Scan_String_Literal() {
         static_cast<Source_Ptr>(Words::Past_String_Characters(T + From, Delimiter) - T);
     if (P > From) {
       Accumulate_Bytes(T + From, static_cast<size_t>(P - From));
-      for (Source_Ptr Q = From; Q < P; ++Q) {
-        Store(Types::Char_Code_Of(T[Q]));
+      if constexpr (!Hooks::Checksum_Only) {
+        for (Source_Ptr Q = From; Q < P; ++Q) {
+          Store(Types::Char_Code_Of(T[Q]));
+        }
       }
       Scans::Scan_Ptr = P;
     }

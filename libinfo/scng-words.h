@@ -1,8 +1,9 @@
-// Classes of source characters taken eight at a time, for the scanner's hot
-// loops: the runs of identifier characters, of graphic characters in
-// comments and of blanks. A word holds the eight characters from the least
-// significant byte up; each class gives a mask with the high bit of every
-// byte that belongs to it.
+// Classes of source characters taken eight or sixteen at a time, for the
+// scanner's hot loops: the runs of identifier characters, of plain
+// characters in string literals, of graphic characters in comments and of
+// blanks. A word holds eight characters from the least significant byte up;
+// each class gives a mask with the high bit of every byte that belongs to
+// it.
 //
 // The scanner reads a whole word (or two) wherever it may read one
 // character: the end marks that follow every loaded text leave room for it.
@@ -114,7 +115,8 @@ inline Identifier_Run Portable_Identifier_Run_At(const char* P, bool After_Under
 // The sixteen characters classified at once, a bit per character.
 inline Identifier_Run Identifier_Run_At(const char* P, bool After_Underline) {
   const __m128i V = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-  // Subtracting Lo + 128 brings Lo .. Hi to the lowest signed values.
+  // Subtracting Lo + 128 brings Lo .. Hi to the lowest signed values, which
+  // one signed comparison picks out.
   const auto In_Range_16 = [V](char Lo, char Hi) {
     const __m128i Moved = _mm_sub_epi8(V, _mm_set1_epi8(static_cast<char>(Lo + 128)));
     return _mm_cmplt_epi8(Moved, _mm_set1_epi8(static_cast<char>(Hi - Lo - 127)));
@@ -182,16 +184,6 @@ inline const char* Past_Graphic(const char* P) {
   unsigned N;
   do {
     N = Leading_Graphic(Load(P));
-    P += N;
-  } while (N == 8);
-  return P;
-}
-
-// The first character from P on that is not a blank.
-inline const char* Past_Blanks(const char* P) {
-  unsigned N;
-  do {
-    N = Leading_Blanks(Load(P));
     P += N;
   } while (N == 8);
   return P;

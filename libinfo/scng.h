@@ -162,6 +162,7 @@ public:
   static void Initialize_Scanner(Sinput::Source_File_Number S);
   static void Scan();
 
+  // Adds C to the checksum (the checksum instance gathers it first).
   static void Accumulate_Checksum(char C) {
     if constexpr (Hooks::Checksum_Only) {
       Gathered[Gathered_Length++] = C;
@@ -182,23 +183,6 @@ public:
     Accumulate_Checksum(static_cast<char>(K >> 8));
     Accumulate_Checksum(static_cast<char>(K));
   }
-  static void Accumulate_Bytes(const char* P, size_t N) {
-    if constexpr (Hooks::Checksum_Only) {
-      while (N > 0) {
-        const size_t Part = std::min(N, Gathered_Capacity - Gathered_Length);
-        std::memcpy(Gathered.data() + Gathered_Length, P, Part);
-        Gathered_Length += Part;
-        P += Part;
-        N -= Part;
-        if (Gathered_Length >= Gathered_Capacity) {
-          Fold_Gathered();
-        }
-      }
-    } else {
-      Scans::Checksum = Crc32::Update(Scans::Checksum, P, N);
-    }
-  }
-
   static void Reset_Special_Characters() { Special_Characters.fill(false); }
   static void Set_Special_Character(char C) {
     switch (C) {
@@ -247,9 +231,26 @@ private:
   static void Set_Identifier_Token(const Scans::Short_Text& Text, bool Has_Capital);
   static bool Scan_Identifier_Character(Source_Ptr& P, bool& Underline_Found);
   static void Accumulate_Run(const Words::Identifier_Run& Run, bool Ends);
+  static void Accumulate_Bytes(const char* P, size_t N) {
+    if constexpr (Hooks::Checksum_Only) {
+      while (N > 0) {
+        const size_t Part = std::min(N, Gathered_Capacity - Gathered_Length);
+        std::memcpy(Gathered.data() + Gathered_Length, P, Part);
+        Gathered_Length += Part;
+        P += Part;
+        N -= Part;
+        if (Gathered_Length >= Gathered_Capacity) {
+          Fold_Gathered();
+        }
+      }
+    } else {
+      Scans::Checksum = Crc32::Update(Scans::Checksum, P, N);
+    }
+  }
 
   // The bytes that enter the checksum of the checksum instance, gathered
-  // until there are enough of them to be folded in as one block.
+  // until there are enough of them to be folded in as one block; the room
+  // past the capacity takes the two words of an identifier run.
   static constexpr size_t Gathered_Capacity = 4096;
   static inline std::array<char, Gathered_Capacity + 32> Gathered{};
   static inline size_t Gathered_Length = 0;

@@ -85,8 +85,9 @@ TEST(Scng_Words_Test, RunsOfBlanksAndGraphicsAcrossWords) {
   for (size_t Blanks = 0; Blanks <= 20; ++Blanks) {
     SCOPED_TRACE(Blanks);
     const std::string Text = std::string(Blanks, ' ') + "x\t" + std::string(16, '\x1A');
-    EXPECT_EQ(Past_Blanks(Text.data()) - Text.data(), static_cast<ptrdiff_t>(Blanks));
     EXPECT_EQ(Past_Graphic(Text.data()) - Text.data(), static_cast<ptrdiff_t>(Blanks + 1));
+    EXPECT_EQ(Past_String_Characters(Text.data(), '"') - Text.data(),
+              static_cast<ptrdiff_t>(Blanks + 1));
     EXPECT_EQ(Leading_Blanks(Load(Text.data())), std::min<size_t>(Blanks, 8));
   }
 }
