@@ -92,18 +92,6 @@ constexpr Reserved_Word Reserved_Words[] = {
 };
 static_assert(std::size(Reserved_Words) == 73);
 
-// The reserved words by their text, each in a slot of its own, found by
-// multiplying the sum of the text's two words (the multiplier is one that
-// sends the 73 words to distinct slots).
-struct Word_Slot {
-  Short_Text Text; // of length 0 in a free slot
-  Name_Id Name;
-};
-
-constexpr size_t Word_Slots = 256;
-constexpr size_t Longest_Word = 12;
-constexpr uint64_t Slot_Multiplier = 0xD2B6'9107'A499'54C3;
-
 // The characters From .. From + Count - 1 of Text (Count <= 8) as a word,
 // the first one least significant.
 constexpr uint64_t Word_Of(std::string_view Text, size_t From, size_t Count) {
@@ -136,14 +124,10 @@ constexpr Short_Text Short_Text_Of(std::string_view Text) {
   return {Word_Of(Text, 0, 8), Short_Word_Of(Text, 8, N - 8), Length};
 }
 
-constexpr size_t Slot_Of(const Short_Text& Text) {
-  return static_cast<size_t>(((Text.Low + Text.High) * Slot_Multiplier) >> 56);
-}
-
 // The texts come from the list of preset names, walked once.
-consteval std::array<Word_Slot, Word_Slots> Make_Word_Table() {
-  std::array<Word_Slot, Word_Slots> Table{};
-  for (Word_Slot& Slot : Table) {
+consteval std::array<Reserved_Word_Slot, Reserved_Word_Slots> Make_Word_Table() {
+  std::array<Reserved_Word_Slot, Reserved_Word_Slots> Table{};
+  for (Reserved_Word_Slot& Slot : Table) {
     Slot = {{0, 0, 0}, Types::No_Name};
   }
   const std::string_view List = Snames::Preset_Name_List;
@@ -162,11 +146,11 @@ consteval std::array<Word_Slot, Word_Slots> Make_Word_Table() {
     if (!Reserved) {
       continue;
     }
-    if (Text.size() < 2 || Text.size() > Longest_Word) {
+    if (Text.size() < 2 || Text.size() > Longest_Reserved_Word) {
       throw "a reserved word outside the lengths looked up";
     }
     const Short_Text Key = Short_Text_Of(Text);
-    Word_Slot& Slot = Table[Slot_Of(Key)];
+    Reserved_Word_Slot& Slot = Table[Reserved_Word_Slot_Of(Key)];
     if (Slot.Text.Length != 0) {
       throw "two reserved words in one slot: choose another multiplier";
     }
@@ -175,9 +159,10 @@ consteval std::array<Word_Slot, Word_Slots> Make_Word_Table() {
   return Table;
 }
 
-constexpr std::array<Word_Slot, Word_Slots> Word_Table = Make_Word_Table();
-
 } // namespace
+
+constexpr std::array<Reserved_Word_Slot, Reserved_Word_Slots> Reserved_Word_Table =
+    Make_Word_Table();
 
 Scan_State Save_Scan_State() {
   return {Scan_Ptr,
@@ -213,16 +198,8 @@ void Mark_Reserved_Words() {
   }
 }
 
-Name_Id Reserved_Word_Name(const Short_Text& Text) {
-  if (Text.Length > Longest_Word) {
-    return Types::No_Name;
-  }
-  const Word_Slot& Slot = Word_Table[Slot_Of(Text)];
-  return Slot.Text == Text ? Slot.Name : Types::No_Name;
-}
-
 Name_Id Reserved_Word_Name(std::string_view Text) {
-  if (Text.size() > Longest_Word) {
+  if (Text.size() > Longest_Reserved_Word) {
     return Types::No_Name;
   }
   return Reserved_Word_Name(Short_Text_Of(Text));
