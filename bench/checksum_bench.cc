@@ -1,7 +1,8 @@
 // Token checksums of a generated set of Ada sources of about 62 MB, each
 // loaded, scanned to its end and freed as the build driver does under
-// minimal recompilation; next to it, a plain byte-at-a-time CRC of the same
-// files and the CRC of the system's cksum, measured in the same run.
+// minimal recompilation; next to it, plain CRCs of the same files, a byte
+// at a time and by blocks, and the CRC of the system's cksum, measured in
+// the same run.
 #include "core/csets.h"
 #include "core/namet.h"
 #include "core/output.h"
@@ -156,6 +157,24 @@ void Plain_Crc_In_Process(benchmark::State& State) {
   State.SetBytesProcessed(State.iterations() * Total_Bytes);
 }
 
+// The same again, every byte folded in by blocks as the checksum scanner
+// folds the bytes it gathers: what the CRC arithmetic alone costs.
+void Block_Crc_In_Process(benchmark::State& State) {
+  Start_Units();
+  uint32_t Combined = 0;
+  for (auto _ : State) {
+    for (const std::string& Path : Paths) {
+      const Sinput::Source_File_Number S = Sinput::C::Load_File(Path);
+      const Types::Source_Ptr First = Sinput::First_Position_Of(S);
+      Combined ^= Crc32::Update_Block(0xFFFF'FFFF, Sinput::Text_Of(S) + First,
+                                      static_cast<size_t>(Sinput::Last_Position_Of(S) - First));
+      Sinput::Free_All_Sources();
+    }
+  }
+  benchmark::DoNotOptimize(Combined);
+  State.SetBytesProcessed(State.iterations() * Total_Bytes);
+}
+
 // The same files through "cksum", a plain CRC over every byte.
 void Plain_Crc_By_Cksum(benchmark::State& State) {
   std::vector<char*> Argv;
@@ -188,6 +207,7 @@ void Plain_Crc_By_Cksum(benchmark::State& State) {
 
 BENCHMARK(Token_Checksums)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Plain_Crc_In_Process)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Block_Crc_In_Process)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Plain_Crc_By_Cksum)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
