@@ -881,11 +881,30 @@ template <class Hooks> bool Scanner<Hooks>::Scan_Wide_Token_Start() {
 // ---------------------------------------------------------------------------
 // The next token
 
+// The most common token, an identifier right after the blanks, is taken at
+// once, so that this stays small; Scan_Token deals with everything else.
 template <class Hooks> void Scanner<Hooks>::Scan() {
+  Scans::Prev_Token = Scans::Token;
+  Scans::Prev_Token_Ptr = Scans::Token_Ptr;
+  Scans::Token_Name = Types::Error_Name;
+  const Source_Buffer_Ptr T = Text();
+  Source_Ptr P = Scans::Scan_Ptr;
+  while (T[P] == ' ') {
+    ++P;
+  }
+  Scans::Scan_Ptr = P;
+  Scans::Token_Ptr = P;
+  if (Is_Letter(T[P])) {
+    Scan_Identifier_At(P);
+    return;
+  }
+  Scan_Token();
+}
+
+// The token at the scan position, passing over what makes none: line ends,
+// comments, directive lines and characters that are ignored.
+template <class Hooks> void Scanner<Hooks>::Scan_Token() {
   using namespace Scans;
-  Prev_Token = Token;
-  Prev_Token_Ptr = Token_Ptr;
-  Token_Name = Types::Error_Name;
   const Source_Buffer_Ptr T = Text();
 
   // Each case either leaves with a token or passes over what it saw.

@@ -220,6 +220,7 @@ private:
   static bool Style() { return Opt::Style_Check; }
   static void Error(std::string_view Msg, Source_Ptr Loc) { Hooks::Error_Msg(Msg, Loc); }
 
+  static void Scan_Token();
   static bool Starts_Wide_Character(Source_Ptr P);
   static int16_t Set_Start_Column();
   static void Check_End_Of_Line();
