@@ -141,20 +141,20 @@ struct Short_Text {
 };
 
 // The reserved words by their text, each in a slot of its own, found by
-// multiplying the sum of the text's two words (the multiplier is one that
-// sends the 73 words to distinct slots). Free slots have a text of length
-// 0 and no name.
+// multiplying the first word of the text alone (eight characters tell the
+// reserved words apart, and the multiplier is one that sends the 73 words
+// to distinct slots). Free slots have a text of length 0 and no name.
 struct Reserved_Word_Slot {
   Short_Text Text;
   Name_Id Name;
 };
 inline constexpr size_t Reserved_Word_Slots = 256;
 inline constexpr uint32_t Longest_Reserved_Word = 12;
-inline constexpr uint64_t Reserved_Word_Multiplier = 0xD2B6'9107'A499'54C3;
+inline constexpr uint64_t Reserved_Word_Multiplier = 0x79AD'8572'6F99'CFA1;
 extern const std::array<Reserved_Word_Slot, Reserved_Word_Slots> Reserved_Word_Table;
 
 constexpr size_t Reserved_Word_Slot_Of(const Short_Text& Text) {
-  return static_cast<size_t>(((Text.Low + Text.High) * Reserved_Word_Multiplier) >> 56);
+  return static_cast<size_t>((Text.Low * Reserved_Word_Multiplier) >> 56);
 }
 
 // The name of the reserved word spelled Text (in lower case), found without
