@@ -77,6 +77,8 @@ const char* const Pieces[] = {
     // Wide characters in the brackets notation, upper-half characters.
     "[\"03A9\"]mega", "ab[\"0100\"]", "a[\"200B\"]b", "a[\"3000\"]b", "a[\"FB01\"]b",
     "a[\"010400\"]", "[\"zz\"]", "\xC9t\xE9", "ab\xE9_", "[\"2028\"]",
+    // Reserved words with a letter written as a wide character.
+    "t[\"0061\"]gged", "BEGI[\"004E\"]",
     // Delimiters, alone and run together.
     ":=", "=>", "= >", "/=", "<=", ">=", "<>", "< >", "<<", ">>", "..", ". .", "**", "&&", "||",
     "!=", "==", "->", ":-", ":--", "=", ">", "@", "[", "]", "{", "}", "!", ";", ",", "(", ")", "&",
