@@ -56,8 +56,8 @@ std::string First_Difference(const std::vector<Step>& Got, const std::vector<Ste
   return "";
 }
 
-// Pieces of Ada text, ordinary and odd, from which sources are put together.
-const char* const Pieces[] = {
+// Fragments of Ada text, ordinary and odd, from which sources are put together.
+const char* const Fragments[] = {
     // Identifiers and reserved words around the lengths of the scanner's
     // steps, in any case, with single, double and trailing underlines.
     "x", "Ab", "Counter", "Counter_", "Abcdefgh", "Abcdefghi", "Abcdefghijkl", "Abcdefghijklm",
@@ -93,9 +93,9 @@ std::string Generate(std::mt19937& Random, const std::vector<std::string>& Extra
   std::string Text;
   const int Count = 50 + static_cast<int>(Random() % 400);
   for (int J = 0; J < Count; ++J) {
-    const size_t Choice = Random() % (std::size(Pieces) + Extra.size());
-    Text += Choice < std::size(Pieces) ? std::string(Pieces[Choice])
-                                       : Extra[Choice - std::size(Pieces)];
+    const size_t Choice = Random() % (std::size(Fragments) + Extra.size());
+    Text += Choice < std::size(Fragments) ? std::string(Fragments[Choice])
+                                          : Extra[Choice - std::size(Fragments)];
     Text += Layout[Random() % std::size(Layout)];
     if (Random() % 12 == 0) {
       Text += '\n';
@@ -122,18 +122,18 @@ TEST_F(Scng_Checksum_Only_Test, SameTokensPlacesAndChecksumsAsTheFullScanner) {
   };
   // Under UTF-8: encoded letters, spaces, format characters, a line
   // separator and a malformed sequence.
-  const std::vector<std::string> Utf8_Pieces = {"\xCE\xA9mega",
-                                                "caf\xC3\xA9",
-                                                "a\xC2\xA0",
-                                                "a\xE2\x80\x8B"
-                                                "b",
-                                                "-- x\xE2\x80\xA8y",
-                                                "\xE2\x80\xA8",
-                                                "\xC3",
-                                                "\xFF"};
+  const std::vector<std::string> Utf8_Fragments = {"\xCE\xA9mega",
+                                                   "caf\xC3\xA9",
+                                                   "a\xC2\xA0",
+                                                   "a\xE2\x80\x8B"
+                                                   "b",
+                                                   "-- x\xE2\x80\xA8y",
+                                                   "\xE2\x80\xA8",
+                                                   "\xC3",
+                                                   "\xFF"};
   // Literals longer than the blocks in which the checksum is folded.
-  const std::vector<std::string> Long_Pieces = {"\"" + std::string(5000, 'x') + "\"",
-                                                "L" + std::string(5000, 'a') + "_B"};
+  const std::vector<std::string> Long_Fragments = {"\"" + std::string(5000, 'x') + "\"",
+                                                   "L" + std::string(5000, 'a') + "_B"};
   std::mt19937 Random(20'260'817);
   for (const auto& S : Settings) {
     SCOPED_TRACE(S.Setting);
@@ -141,8 +141,8 @@ TEST_F(Scng_Checksum_Only_Test, SameTokensPlacesAndChecksumsAsTheFullScanner) {
     Opt::Wide_Encoding_Method = S.Utf8 ? Widechar::Method_UTF_8 : Widechar::Method_Brackets;
     Opt::Upper_Half_Encoding = S.Utf8;
     for (int Round = 0; Round < 60; ++Round) {
-      const std::string Text = Generate(Random, S.Utf8            ? Utf8_Pieces
-                                                : Round % 10 == 0 ? Long_Pieces
+      const std::string Text = Generate(Random, S.Utf8            ? Utf8_Fragments
+                                                : Round % 10 == 0 ? Long_Fragments
                                                                   : std::vector<std::string>());
       SCOPED_TRACE(Text);
       const Sinput::Source_File_Number File = Load(Text);
