@@ -247,6 +247,50 @@ inline bool Read_Config_File = true;
 inline bool Use_Run_Path_Option = true;
 
 // ---------------------------------------------------------------------------
+// Binder
+
+inline bool List_ALI_Files = false;
+inline constinit std::optional<std::string> ALI_List_File_Name; // none: standard output
+inline bool Automatic_Initialization = false;
+inline bool Check_Only = false;
+inline int32_t Default_Primary_Stack_Size = -1;   // bytes; -1: not given
+inline int32_t Default_Secondary_Stack_Size = -1; // bytes; -1: not given
+inline int32_t Default_Secondary_Stack_Count = -1;
+inline bool List_Elaboration_Dependencies = false;
+inline bool Exception_Tracebacks = false;
+inline bool Symbolic_Tracebacks = false;
+inline bool Force_Elaboration_Flag_Checks = false;
+inline int32_t Debugger_Level = 0;
+inline bool Varnoc_Mode = false;
+inline bool Legacy_Elaboration_Order = false;
+inline bool List_Linker_Options = false;
+inline bool List_Elaboration_Order = false;
+inline bool Bind_For_Library = false;
+inline bool Alternate_Main_Name_Given = false;
+inline constinit std::optional<std::string> Alternate_Main_Name;
+inline bool Minimal_Binder = false;
+inline bool Bind_Main_Program = true;
+inline bool List_Object_Files = false;
+inline constinit std::optional<std::string> Object_List_File_Name; // none: standard output
+inline bool Pessimistic_Elaboration_Order = false;
+inline bool List_Restrictions = false;
+inline bool List_Closure = false;
+inline bool List_Closure_All = false;
+inline char Initialize_Scalars_Mode1 = 'I';
+inline char Initialize_Scalars_Mode2 = 'N';
+inline bool Shared_Runtime = false;
+inline bool Tolerate_Consistency_Errors = false;
+inline bool Time_Slice_Set = false;
+inline int32_t Time_Slice_Value = 0; // microseconds
+inline bool Dynamic_Stack_Measurement = false;
+inline int32_t Dynamic_Stack_Measurement_Count = 100;
+inline bool Wide_Encoding_Method_Specified = false;
+inline bool XDR_Stream = false;
+inline int32_t Default_Exit_Status = 0;
+inline bool Leap_Seconds_Support = false;
+inline bool Zero_Formatting = false;
+
+// ---------------------------------------------------------------------------
 // Operations
 
 inline bool Is_Extensions_Version() {
