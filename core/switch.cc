@@ -110,6 +110,11 @@ void Show_Version(std::string_view Tool_Name, std::string_view Initial_Year,
   Output::End_Line();
 }
 
+void Write_Bug_Report_Line() {
+  Output::Write_Text("Report bugs to ");
+  Output::Write_Text_Line(Vurlvsn::Bug_Report_Address);
+}
+
 void Check_Version_And_Help(std::string_view Tool_Name, std::string_view Initial_Year,
                             Usage_Procedure Usage) {
   bool Version = false;
@@ -139,8 +144,7 @@ void Check_Version_And_Help(std::string_view Tool_Name, std::string_view Initial
     Output::Select_Standard_Output();
     Usage();
     Output::End_Line();
-    Output::Write_Text("Report bugs to ");
-    Output::Write_Text_Line(Vurlvsn::Bug_Report_Address);
+    Write_Bug_Report_Line();
     Osint::Stop_Program(Osint::E_SUCCESS);
   }
 }

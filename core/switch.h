@@ -45,6 +45,9 @@ void Show_Common_Help();
 void Show_Version(std::string_view Tool_Name, std::string_view Initial_Year,
                   std::string_view Version_String);
 
+// The line telling where to report problems, on the current output.
+void Write_Bug_Report_Line();
+
 // Answers "--version" or "--help" anywhere on the command line and exits
 // with status 0; otherwise returns and leaves the arguments to the tool.
 using Usage_Procedure = void (*)();

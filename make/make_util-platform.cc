@@ -94,15 +94,15 @@ std::optional<std::string> Locate_Exec_On_Path(std::string_view Name) {
     if (End == std::string_view::npos) {
       End = Search.size();
     }
-    std::string Directory(Search.substr(Start, End - Start));
+    const std::string_view Directory = Search.substr(Start, End - Start);
+    Start = End + 1;
     if (Directory.empty()) {
-      Directory = ".";
+      continue;
     }
-    std::string Candidate = Directory + Separator + std::string(Name);
+    std::string Candidate = std::string(Directory) + Separator + std::string(Name);
     if (Is_Executable_File(Candidate)) {
       return Candidate[0] == Separator ? Candidate : Normalize_Pathname(Candidate, false);
     }
-    Start = End + 1;
   }
   return std::nullopt;
 }
@@ -144,6 +144,16 @@ std::string Normalize_Pathname(std::string_view Name, bool Resolve_Links) {
     Resolved = std::move(Candidate);
   }
   return Resolved.empty() ? std::string(1, Separator) : Resolved;
+}
+
+void Put_Directory_In_Front_Of_Path(std::string_view Directory) {
+  std::string New_Path(Directory);
+  const char* Old_Path = std::getenv("PATH");
+  if (Old_Path != nullptr && *Old_Path != '\0') {
+    New_Path += Osint::Path_Separator;
+    New_Path += Old_Path;
+  }
+  setenv("PATH", New_Path.c_str(), 1);
 }
 
 std::string_view Directory_Of(std::string_view Path) {

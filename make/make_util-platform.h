@@ -14,7 +14,7 @@ namespace Makeutl::Platform {
 
 // The full path of the executable regular file Name: Name itself when it
 // holds a directory separator, else the first directory of PATH that has it
-// (an empty PATH entry is the current directory). None when not found.
+// (an empty PATH element names no directory). None when not found.
 std::optional<std::string> Locate_Exec_On_Path(std::string_view Name);
 
 // Name as an absolute path against the current directory, with "." and ".."
@@ -22,6 +22,10 @@ std::optional<std::string> Locate_Exec_On_Path(std::string_view Name);
 // Resolve_Links is set (a tail that does not exist is kept as written).
 // Letter case is kept; an empty Name gives the empty text.
 std::string Normalize_Pathname(std::string_view Name, bool Resolve_Links);
+
+// Puts Directory in front of PATH, separated from the old value by the path
+// separator; an unset or empty PATH becomes Directory alone.
+void Put_Directory_In_Front_Of_Path(std::string_view Directory);
 
 // The directory part of Path up to and including its last separator, empty
 // when it has none.
