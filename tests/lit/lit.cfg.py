@@ -34,3 +34,7 @@ for variable in ["ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"]:
         config.environment[variable] = os.environ[variable]
 
 config.substitutions.append(("%bin", bin_dir))
+
+# Real Ada code to run the tools on lies beside the project, never in it.
+config.substitutions.append(
+    ("%corpus", os.path.join(os.path.dirname(config.test_source_root), "..", "..", "shared", "corpus")))

@@ -1,0 +1,5 @@
+--  The root of the character handling packages.
+
+package Ada.Characters is
+   pragma Pure;
+end Ada.Characters;
