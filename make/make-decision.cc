@@ -59,6 +59,33 @@ bool Generated_For(Name_Id File, ALI::Library_Info_Index A) {
   return false;
 }
 
+// Whether Source is among the sources A records in its D lines.
+bool Records_Source(ALI::Library_Info_Index A, Name_Id Source) {
+  for (ALI::Dependency_Index D = ALI::ALIs[A].First_Dependency; D <= ALI::ALIs[A].Last_Dependency;
+       ++D) {
+    if (ALI::Sdep[D].Source_File == Source) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether A records the sources of what it holds: File and the source of
+// each of its units. A file cut short or damaged may have lost them, and
+// the stale-source check, which looks only at the recorded sources, would
+// then find nothing out of date however the sources change.
+bool Records_Own_Sources(Name_Id File, ALI::Library_Info_Index A) {
+  if (!Records_Source(A, File)) {
+    return false;
+  }
+  for (ALI::Unit_Entry_Index U = ALI::ALIs[A].First_Unit; U <= ALI::ALIs[A].Last_Unit; ++U) {
+    if (!Records_Source(A, ALI::Unit[U].Source_File)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // A spec that appeared since A was written, for a body-only unit of A or
 // for a unit A withs; No_Name when there is none.
 Name_Id Added_Spec(ALI::Library_Info_Index A) {
@@ -124,6 +151,9 @@ bool Check_Object_Up_To_Date(Name_Id File, Name_Id Lib_File, Name_Id Full_Lib_Fi
     }
   } else if (Info.No_Object) {
     return Out_Of_Date(Full_Lib_File, "has no corresponding object");
+  }
+  if (!Records_Own_Sources(File, A)) {
+    return Out_Of_Date(Full_Lib_File, "not generated for the same source");
   }
 
   if (Opt::Check_Switches && !Switches_Match(A, Args)) {
@@ -271,13 +301,7 @@ bool Detect_Added_Spec(Name_Id Unit_Name, int32_t A, Name_Id& Spec_File) {
   }
   Text.back() = 's';
   const Name_Id Spec = Fname::Uf::File_Name_Of_Unit(Makeutl::Enter_Name(Text), false, false);
-  for (ALI::Dependency_Index D = ALI::ALIs[A].First_Dependency; D <= ALI::ALIs[A].Last_Dependency;
-       ++D) {
-    if (ALI::Sdep[D].Source_File == Spec) {
-      return false;
-    }
-  }
-  if (Osint::Locate_Source_File(Spec) == Types::No_Name) {
+  if (Records_Source(A, Spec) || Osint::Locate_Source_File(Spec) == Types::No_Name) {
     return false;
   }
   Spec_File = Spec;
