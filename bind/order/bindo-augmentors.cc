@@ -46,7 +46,8 @@ public:
       const ALI::Invocation_Category K = IG.Kind(E);
       // Copies: Enter may move the frames.
       const LGV_Id Curr = F.Curr;
-      const bool Activates_Task = F.Activates_Task || K == ALI::Invocation_Category::TASK_ACTIVATION;
+      const bool Activates_Task =
+          F.Activates_Task || K == ALI::Invocation_Category::TASK_ACTIVATION;
       const bool Internal = F.Internal_Controlled_Action || Is_Internal_Controlled_Action(K);
       Enter(IG.Target(E), Curr, Root_Vertex, Activates_Task, Internal, F.Path);
     }

@@ -15,9 +15,9 @@
 namespace Bindo::Builders {
 
 using namespace Graphs;
-using Graphs::Library_Graphs::Library_Graph;
-using Graphs::Invocation_Graphs::Invocation_Graph;
 using ALI::Unit_Entry_Index;
+using Graphs::Invocation_Graphs::Invocation_Graph;
+using Graphs::Library_Graphs::Library_Graph;
 
 namespace {
 
@@ -72,8 +72,7 @@ void Add_With_Edge(Library_Graph& G, const ALI::With_Record& W, LGV_Id Succ) {
 void Add_With_Edges(Library_Graph& G, Unit_Entry_Index U) {
   const ALI::Unit_Record& R = ALI::Unit[U];
   const LGV_Id V = G.Corresponding_Vertex(U);
-  for (ALI::With_Entry_Index W = R.First_With; W != ALI::No_With_Entry && W <= R.Last_With;
-       ++W) {
+  for (ALI::With_Entry_Index W = R.First_With; W != ALI::No_With_Entry && W <= R.Last_With; ++W) {
     Add_With_Edge(G, ALI::Withs[W], V);
   }
 }
@@ -164,9 +163,9 @@ std::unique_ptr<Invocation_Graph> Make_Invocation_Graph(Library_Graph& Lib_Graph
     const ALI::Unit_Record& R = ALI::Unit[U];
     for (ALI::Construct_Index C = R.First_Construct;
          C != ALI::No_Construct && C <= R.Last_Construct; ++C) {
-      IG->Add_Vertex(
-          C, Declaration_Placement_Vertex(Lib_Graph, V, ALI::Construct_Body_Placement(C)),
-          Declaration_Placement_Vertex(Lib_Graph, V, ALI::Construct_Spec_Placement(C)));
+      IG->Add_Vertex(C,
+                     Declaration_Placement_Vertex(Lib_Graph, V, ALI::Construct_Body_Placement(C)),
+                     Declaration_Placement_Vertex(Lib_Graph, V, ALI::Construct_Spec_Placement(C)));
     }
   }
   for (Unit_Entry_Index U : Units::Elaborable_Units()) {

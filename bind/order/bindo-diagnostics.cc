@@ -23,7 +23,8 @@ void Name_Unordered_Units(const Library_Graph& G) {
 // The pragmas Elaborate_All that join units of one component.
 void Name_Elaborate_All_Edges(const Library_Graph& G) {
   G.For_Each_Edge([&](LGE_Id E) {
-    if (G.Kind(E) == Library_Edge_Kind::ELABORATE_ALL_EDGE && G.Links_Vertices_In_Same_Component(E)) {
+    if (G.Kind(E) == Library_Edge_Kind::ELABORATE_ALL_EDGE &&
+        G.Links_Vertices_In_Same_Component(E)) {
       Binderr::Msg_Unit_1 = G.Name(G.Successor(E));
       Binderr::Msg_Unit_2 = G.Name(G.Predecessor(E));
       Binderr::Post_Info("  unit $ has with clause and pragma Elaborate_All for unit $");

@@ -4,7 +4,6 @@
 // scanning the set; members that leave the set are dropped from the heap
 // when they reach its top.
 #include "bind/order/bindo-elaborators.h"
-
 #include "bind/order/bindo-writers.h"
 #include "core/debug.h"
 #include "core/namet.h"
@@ -103,9 +102,8 @@ class Elaborator {
 public:
   Elaborator(Library_Graph& G, Unit_Order& Order)
       : G(G), Order(Order), Vertices(G.All_Vertices().begin(), G.All_Vertices().end()),
-        Rank(Compute_Ranks()), All_Elaborable(Vertices.size(), Rank),
-        All_Waiting(Vertices.size()), Comp_Elaborable(Vertices.size(), Rank),
-        Comp_Waiting(Vertices.size()) {}
+        Rank(Compute_Ranks()), All_Elaborable(Vertices.size(), Rank), All_Waiting(Vertices.size()),
+        Comp_Elaborable(Vertices.size(), Rank), Comp_Waiting(Vertices.size()) {}
 
   Order_Outcome Run();
 
@@ -132,8 +130,8 @@ private:
   // Traces.
   void Trace_Step(int32_t Step) const;
   void Trace_Vertex(LGV_Id V, std::string_view Msg, int32_t Step, int Indent) const;
-  void Trace_Vertices(const Vertex_Set& Set, std::string_view Set_Msg,
-                      std::string_view Vertex_Msg, int32_t Step, int Indent) const;
+  void Trace_Vertices(const Vertex_Set& Set, std::string_view Set_Msg, std::string_view Vertex_Msg,
+                      int32_t Step, int Indent) const;
   void Trace_Component(Comp_Id Comp, std::string_view Msg, int32_t Step) const;
 
   Library_Graph& G;
@@ -311,8 +309,8 @@ void Elaborator::Order_Component(Comp_Id Comp, int32_t Step) {
     if (Tracing()) {
       Trace_Vertices(Comp_Elaborable, "elaborable component vertices",
                      "elaborable component vertex", Step, 2);
-      Trace_Vertices(Comp_Waiting, "waiting component vertices", "waiting component vertex",
-                     Step, 2);
+      Trace_Vertices(Comp_Waiting, "waiting component vertices", "waiting component vertex", Step,
+                     2);
     }
     LGV_Id V = Pick_Best_Elaborable(Comp_Elaborable, Step, 2);
     if (!Present(V)) {
@@ -486,9 +484,8 @@ Precedence_Kind Compare_Pair(const Library_Graph& G, LGV_Id V1, LGV_Id V2) {
 }
 
 Precedence_Kind Compare_Names(const Library_Graph& G, LGV_Id V1, LGV_Id V2) {
-  return Butil::Unit_Name_Sorts_Before(G.Name(V1), G.Name(V2))
-             ? Precedence_Kind::HIGHER_PRECEDENCE
-             : Precedence_Kind::LOWER_PRECEDENCE;
+  return Butil::Unit_Name_Sorts_Before(G.Name(V1), G.Name(V2)) ? Precedence_Kind::HIGHER_PRECEDENCE
+                                                               : Precedence_Kind::LOWER_PRECEDENCE;
 }
 
 } // namespace

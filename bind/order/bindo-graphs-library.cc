@@ -1,5 +1,4 @@
 #include "bind/order/bindo-graphs.h"
-
 #include "bind/order/bindo-writers.h"
 #include "core/debug.h"
 
@@ -122,7 +121,7 @@ Types::Name_Id Library_Graph::File_Name(LGV_Id V) const {
 
 LGV_Id Library_Graph::Corresponding_Vertex(ALI::Unit_Entry_Index U) const {
   return U > 0 && size_t(U) < Unit_To_Vertex.size() ? Unit_To_Vertex[size_t(U)]
-                                                     : No_Library_Graph_Vertex;
+                                                    : No_Library_Graph_Vertex;
 }
 
 ALI::Graph_Encoding Library_Graph::Invocation_Graph_Encoding(LGV_Id V) const {

@@ -173,9 +173,7 @@ public:
   }
   std::span<const LGV_Id> All_Vertices() const { return DG.All_Vertices(); }
   std::span<const LGE_Id> Edges_To_Successors(LGV_Id V) const { return DG.Outgoing_Edges(V); }
-  std::span<const LGV_Id> Component_Vertices(Comp_Id C) const {
-    return DG.Component_Vertices(C);
-  }
+  std::span<const LGV_Id> Component_Vertices(Comp_Id C) const { return DG.Component_Vertices(C); }
   template <typename Processor> void For_Each_Edge(Processor&& P) const {
     DG.For_Each_Edge(std::forward<Processor>(P));
   }

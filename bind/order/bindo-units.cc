@@ -24,8 +24,8 @@ void Collect_Unit(ALI::Unit_Entry_Index U) {
   Units_To_Elaborate.push_back(U);
   Unit_Member[size_t(U)] = true;
   const ALI::Unit_Record& R = ALI::Unit[U];
-  for (ALI::Construct_Index C = R.First_Construct;
-       C != ALI::No_Construct && C <= R.Last_Construct; ++C) {
+  for (ALI::Construct_Index C = R.First_Construct; C != ALI::No_Construct && C <= R.Last_Construct;
+       ++C) {
     Collect_Invocation_Construct(C);
   }
 }

@@ -130,8 +130,8 @@ void Dump_Unit(ALI::Unit_Entry_Index U) {
   Write(ALI::Image(ALI::ALIs[R.Library_Info].Graph_Encoding));
   Line();
   Line();
-  for (ALI::Construct_Index C = R.First_Construct;
-       C != ALI::No_Construct && C <= R.Last_Construct; ++C) {
+  for (ALI::Construct_Index C = R.First_Construct; C != ALI::No_Construct && C <= R.Last_Construct;
+       ++C) {
     Dump_Construct(C);
   }
   for (ALI::Relation_Index Rel = R.First_Relation;

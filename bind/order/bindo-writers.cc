@@ -161,8 +161,7 @@ void Print_Referenced_Sources(const Unit_Order& Order) {
   std::unordered_set<Types::Name_Id> Closure_Files(size_t(Order.Last()) + 1);
   for (int32_t I = Order.Last(); I >= 1; --I) {
     const Types::Name_Id File = ALI::Unit[Order[I]].Source_File;
-    if (Closure_Files.contains(File) ||
-        (!Opt::List_Closure_All && Fname::Is_Internal_File(File))) {
+    if (Closure_Files.contains(File) || (!Opt::List_Closure_All && Fname::Is_Internal_File(File))) {
       continue;
     }
     Closure_Files.insert(File);

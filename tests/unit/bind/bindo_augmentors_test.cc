@@ -30,9 +30,10 @@ protected:
                          "\nW a%s\nG c b b b [main__elab main 1 1 none]\n"
                          "G c Z b b [mf main 2 4 none]\n" +
                          C.Main_Relations},
-        {"a.ali", Header() + "U a%b a.adb\nU a%s a.ads\n"
-                             "G c Z b b [af a 2 4 none]\nG c Z b b [ag a 3 4 none]\n"
-                             "G c Z s s [as a 5 4 none]\n" +
+        {"a.ali", Header() +
+                      "U a%b a.adb\nU a%s a.ads\n"
+                      "G c Z b b [af a 2 4 none]\nG c Z b b [ag a 3 4 none]\n"
+                      "G c Z s s [as a 5 4 none]\n" +
                       C.A_Relations},
     });
   }
@@ -51,22 +52,36 @@ protected:
 TEST_F(Bindo_Augmentors, AddsAnEdgeWhereTheWalkEntersAnotherUnitPart) {
   const std::string Call_Af = std::string("G r c none ") + Elab + " [af a 2 4 none]\n";
   const Augment_Case Cases[] = {
-      {"call chain inside one body", "", Call_Af.c_str(),
+      {"call chain inside one body",
+       "",
+       Call_Af.c_str(),
        "G r c none [af a 2 4 none] [ag a 3 4 none]\n",
        {"a%b -> main%b INVOCATION_EDGE"}},
-      {"chain back into the root's unit", "", Call_Af.c_str(),
+      {"chain back into the root's unit",
+       "",
+       Call_Af.c_str(),
        "G r c none [af a 2 4 none] [mf main 2 4 none]\n",
        {"a%b -> main%b INVOCATION_EDGE", "main%b -> main%b INVOCATION_EDGE"}},
-      {"way back through an internal controlled initialization", "", Call_Af.c_str(),
+      {"way back through an internal controlled initialization",
+       "",
+       Call_Af.c_str(),
        "G r l none [af a 2 4 none] [mf main 2 4 none]\n",
        {"a%b -> main%b INVOCATION_EDGE"}},
-      {"root without elaboration code", "NE", Call_Af.c_str(),
+      {"root without elaboration code",
+       "NE",
+       Call_Af.c_str(),
        "G r c none [af a 2 4 none] [mf main 2 4 none]\n",
        {}},
-      {"call of a body in a spec that is withed", "",
-       "G r c none [main__elab main 1 1 none] [as a 5 4 none]\n", "", {}},
-      {"target in a unit that is not elaborated", "",
-       "G r c none [main__elab main 1 1 none] [zf z 1 1 none]\n", "", {}},
+      {"call of a body in a spec that is withed",
+       "",
+       "G r c none [main__elab main 1 1 none] [as a 5 4 none]\n",
+       "",
+       {}},
+      {"target in a unit that is not elaborated",
+       "",
+       "G r c none [main__elab main 1 1 none] [zf z 1 1 none]\n",
+       "",
+       {}},
   };
   for (const Augment_Case& C : Cases) {
     SCOPED_TRACE(C.Name);
@@ -79,7 +94,8 @@ TEST_F(Bindo_Augmentors, AddsAnEdgeWhereTheWalkEntersAnotherUnitPart) {
 }
 
 TEST_F(Bindo_Augmentors, TaskActivationMarksTheEdgeThatIsThere) {
-  Read_Case({"", "",
+  Read_Case({"",
+             "",
              "G r q none [main__elab main 1 1 none] [af a 2 4 none]\n"
              "G r c none [main__elab main 1 1 none] [as a 5 4 none]\n",
              "",
@@ -100,12 +116,14 @@ TEST_F(Bindo_Augmentors, TaskActivationMarksTheEdgeThatIsThere) {
   SetUp();
   Read_Case({"", "", "G r q none [main__elab main 1 1 none] [as a 5 4 none]\n", "", {}});
   Build();
-  EXPECT_TRUE(G->Activates_Task(G->Find_Edge(G->Corresponding_Vertex(3), G->Corresponding_Vertex(1))));
+  EXPECT_TRUE(
+      G->Activates_Task(G->Find_Edge(G->Corresponding_Vertex(3), G->Corresponding_Vertex(1))));
   EXPECT_EQ(G->Library_Graph_Edge_Count(Library_Edge_Kind::INVOCATION_EDGE), 0);
 }
 
 TEST_F(Bindo_Augmentors, SharedSignaturesAndRepeatedRelationsMakeOneVertexAndEdge) {
-  Read_Case({"", "",
+  Read_Case({"",
+             "",
              "G r c none [main__elab main 1 1 none] [af a 2 4 none]\n"
              "G r b none [main__elab main 1 1 none] [af a 2 4 none]\n"
              "G c Z b b [af a 2 4 none]\n",
@@ -119,9 +137,8 @@ TEST_F(Bindo_Augmentors, SharedSignaturesAndRepeatedRelationsMakeOneVertexAndEdg
   EXPECT_EQ(IG->Number_Of_Elaboration_Roots(), 1);
   // The construct keeps the unit parts of the first unit that declares it,
   // main's here, so the call crosses into no other unit part.
-  const IGV_Id Af = IG->Corresponding_Vertex(
-      ALI::Find_Or_Add_Signature(4, 2, Types::No_Name, Test_Support::Name("af"),
-                                 Test_Support::Name("a")));
+  const IGV_Id Af = IG->Corresponding_Vertex(ALI::Find_Or_Add_Signature(
+      4, 2, Types::No_Name, Test_Support::Name("af"), Test_Support::Name("a")));
   EXPECT_EQ(IG->Body_Vertex(Af), G->Corresponding_Vertex(1));
   EXPECT_EQ(G->Library_Graph_Edge_Count(Library_Edge_Kind::INVOCATION_EDGE), 0);
 }

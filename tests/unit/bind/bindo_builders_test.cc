@@ -32,7 +32,7 @@ protected:
 struct With_Case {
   const char* Name;
   const char* With_Lines;
-  bool* Flag; // set for the case, when not null
+  bool* Flag;                     // set for the case, when not null
   std::vector<std::string> Edges; // after the spec-before-body edge of pkg
 };
 
@@ -43,22 +43,36 @@ TEST_F(Bindo_Builders, EveryKindOfWithGivesItsEdges) {
        "W pkg%s pkg.ads pkg.ali E\n",
        nullptr,
        {"pkg%b -> main%b ELABORATE_EDGE", "pkg%s -> main%b ELABORATE_EDGE"}},
-      {"Elaborate of a lone spec", "W spc%s spc.ads spc.ali E\n", nullptr,
+      {"Elaborate of a lone spec",
+       "W spc%s spc.ads spc.ali E\n",
+       nullptr,
        {"spc%s -> main%b ELABORATE_EDGE"}},
-      {"Elaborate_All", "W pkg%s pkg.ads pkg.ali EA\n", nullptr,
+      {"Elaborate_All",
+       "W pkg%s pkg.ads pkg.ali EA\n",
+       nullptr,
        {"pkg%s -> main%b ELABORATE_ALL_EDGE"}},
-      {"Elaborate_All under -d_a", "W pkg%s pkg.ads pkg.ali EA\n",
-       &Debug::Debug_Flag_Underscore_a, {"pkg%s -> main%b WITH_EDGE"}},
-      {"Elaborate under -d_e", "W pkg%s pkg.ads pkg.ali E\n", &Debug::Debug_Flag_Underscore_e,
+      {"Elaborate_All under -d_a",
+       "W pkg%s pkg.ads pkg.ali EA\n",
+       &Debug::Debug_Flag_Underscore_a,
        {"pkg%s -> main%b WITH_EDGE"}},
-      {"Elaborate and Elaborate_All", "W pkg%s pkg.ads pkg.ali E EA\n", nullptr,
+      {"Elaborate under -d_e",
+       "W pkg%s pkg.ads pkg.ali E\n",
+       &Debug::Debug_Flag_Underscore_e,
+       {"pkg%s -> main%b WITH_EDGE"}},
+      {"Elaborate and Elaborate_All",
+       "W pkg%s pkg.ads pkg.ali E EA\n",
+       nullptr,
        {"pkg%b -> main%b ELABORATE_EDGE", "pkg%s -> main%b ELABORATE_EDGE"}},
-      {"Elaborate and Elaborate_All under -d_e", "W pkg%s pkg.ads pkg.ali E EA\n",
-       &Debug::Debug_Flag_Underscore_e, {"pkg%s -> main%b ELABORATE_ALL_EDGE"}},
+      {"Elaborate and Elaborate_All under -d_e",
+       "W pkg%s pkg.ads pkg.ali E EA\n",
+       &Debug::Debug_Flag_Underscore_e,
+       {"pkg%s -> main%b ELABORATE_ALL_EDGE"}},
       {"limited with", "Y pkg%s pkg.ads pkg.ali\n", nullptr, {}},
       {"unit not read", "W gone%s gone.ads gone.ali\n", nullptr, {}},
       {"stand-alone library interface", "W sal%s sal.ads sal.ali\n", nullptr, {}},
-      {"desirable pragmas only", "W pkg%s pkg.ads pkg.ali AD ED\n", nullptr,
+      {"desirable pragmas only",
+       "W pkg%s pkg.ads pkg.ali AD ED\n",
+       nullptr,
        {"pkg%s -> main%b WITH_EDGE"}},
   };
   for (const With_Case& C : Cases) {
@@ -188,8 +202,9 @@ TEST_F(Bindo_Forced, ChainsTheNamedUnitsAndReportsTheOthers) {
                             "\"ada.text_io%s\": predefined unit ignored\n"
                             "\"sal%s\": not present; ignored\n"
                             "error: " +
-                                Order_File + ":6: duplicate unit name \"spc (spec)\" from line 1\n"
-                                             "pkg (body) <-- main (body)\n");
+                                Order_File +
+                                ":6: duplicate unit name \"spc (spec)\" from line 1\n"
+                                "pkg (body) <-- main (body)\n");
   EXPECT_EQ(Binderr::Error_Count, 1);
   EXPECT_THAT(Edges(), ElementsAre("pkg%s -> pkg%b SPEC_BEFORE_BODY_EDGE",
                                    "spc%s -> pkg%b FORCED_EDGE", "pkg%b -> main%b FORCED_EDGE"));

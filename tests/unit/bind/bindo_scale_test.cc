@@ -35,9 +35,9 @@ class Bindo_Scale : public Test_Support::Bindo_Test {};
 TEST_F(Bindo_Scale, OrdersTenThousandUnits) {
   constexpr int Packages = 5000;
   for (int I = 0; I < Packages; ++I) {
-    ASSERT_NE(Test_Support::Read(Package_Text(I), Test_Support::Strict,
-                                 "p" + std::to_string(I) + ".ali"),
-              0);
+    ASSERT_NE(
+        Test_Support::Read(Package_Text(I), Test_Support::Strict, "p" + std::to_string(I) + ".ali"),
+        0);
   }
   ASSERT_EQ(ALI::Last_Unit_Entry(), 2 * Packages);
 
