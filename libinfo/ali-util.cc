@@ -197,6 +197,9 @@ void Enter_Sources_Of(Library_Info_Index A) {
         E.Stamp = Own;
         E.Source_Found = true;
         E.Stamp_File = F;
+        // The source changed since this file was written: its stamps do not
+        // all match, even when every library file agrees on the old one.
+        E.All_Timestamps_Match = Types::Stamps_Equal(Dep.Stamp, Own);
       } else {
         E.Stamp = Dep.Stamp;
         E.Source_Found = false;

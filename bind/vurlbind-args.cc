@@ -1,0 +1,237 @@
+// The binder's command line: argument files and the classification of each
+// argument.
+#include "bind/switch-b.h"
+#include "bind/vurlbind.h"
+#include "core/command_line.h"
+#include "core/opt.h"
+#include "core/osint.h"
+#include "core/output.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+namespace Vurlbind {
+
+namespace {
+
+// The whole text of a file; none when it cannot be opened.
+std::optional<std::string> Read_Whole_File(const std::string& Name) {
+  const int FD = open(Name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (FD < 0) {
+    return std::nullopt;
+  }
+  std::string Text;
+  char Block[65536];
+  for (;;) {
+    const ssize_t N = read(FD, Block, sizeof Block);
+    if (N < 0 && errno == EINTR) {
+      continue;
+    }
+    if (N <= 0) {
+      break;
+    }
+    Text.append(Block, static_cast<size_t>(N));
+  }
+  close(FD);
+  return Text;
+}
+
+// The identity of a file for the cycle check: its resolved path.
+std::string Identity_Of(const std::string& Name) {
+  std::unique_ptr<char, decltype(&std::free)> Resolved(realpath(Name.c_str(), nullptr), &std::free);
+  return Resolved ? std::string(Resolved.get()) : Name;
+}
+
+// Expands the argument files met in Arguments into Result, with an explicit
+// stack of the files being expanded so that the depth of nesting costs no
+// stack of ours.
+void Expand(const std::vector<std::string>& Arguments, std::vector<std::string>& Result) {
+  struct Frame {
+    std::vector<std::string> Words;
+    size_t Next;
+    std::string Identity; // empty for the command line itself
+  };
+  std::vector<Frame> Stack;
+  Stack.push_back({Arguments, 0, ""});
+
+  while (!Stack.empty()) {
+    Frame& Top = Stack.back();
+    if (Top.Next == Top.Words.size()) {
+      Stack.pop_back();
+      continue;
+    }
+    std::string Word = std::move(Top.Words[Top.Next++]);
+    if (Word.empty() || Word == "@") {
+      continue;
+    }
+    if (Word[0] != '@') {
+      Result.push_back(std::move(Word));
+      continue;
+    }
+    const std::string File = Word.substr(1);
+    const std::string Identity = Identity_Of(File);
+    for (const Frame& F : Stack) {
+      if (F.Identity == Identity) {
+        Osint::Stop_With_Error("argument file \"" + File + "\" includes itself");
+      }
+    }
+    std::optional<std::string> Text = Read_Whole_File(File);
+    if (!Text) {
+      continue;
+    }
+    Stack.push_back({Split_Argument_Text(*Text), 0, Identity});
+  }
+}
+
+} // namespace
+
+std::vector<std::string> Split_Argument_Text(std::string_view Text) {
+  std::vector<std::string> Words;
+  std::string Word;
+  bool In_Word = false;
+  char Quote = '\0';
+  for (size_t J = 0; J < Text.size(); ++J) {
+    const char C = Text[J];
+    if (Quote != '\0') {
+      if (C == Quote) {
+        Quote = '\0';
+      } else if (C == '\\' && J + 1 < Text.size()) {
+        Word.push_back(Text[++J]);
+      } else {
+        Word.push_back(C);
+      }
+    } else if (C == ' ' || C == '\t' || C == '\n' || C == '\r' || C == '\f' || C == '\v') {
+      if (In_Word) {
+        Words.push_back(std::move(Word));
+        Word.clear();
+        In_Word = false;
+      }
+    } else {
+      In_Word = true;
+      if (C == '\'' || C == '"') {
+        Quote = C;
+      } else if (C == '\\' && J + 1 < Text.size()) {
+        Word.push_back(Text[++J]);
+      } else {
+        Word.push_back(C);
+      }
+    }
+  }
+  if (In_Word) {
+    Words.push_back(std::move(Word));
+  }
+  return Words;
+}
+
+std::vector<std::string> Expanded_Arguments() {
+  std::vector<std::string> Arguments;
+  for (int J = 1; J <= Command_Line::Argument_Count(); ++J) {
+    Arguments.emplace_back(Command_Line::Argument(J));
+  }
+  std::vector<std::string> Result;
+  Expand(Arguments, Result);
+  return Result;
+}
+
+void Echo_Argument(std::string_view Argument) {
+  Output::Write_Character(' ');
+  Output::Write_Text(Argument);
+}
+
+void Scan_Argument(std::string_view Argument) {
+  const bool Name_Expected = Opt::Output_File_Name_Present && !Output_File_Name_Taken;
+
+  if (Argument.empty()) {
+    if (Name_Expected) {
+      Output_File_Name_Taken = true;
+      Osint::Stop_With_Error("output File_Name missing after -o");
+    }
+    return;
+  }
+
+  if (Name_Expected) {
+    Output_File_Name_Taken = true;
+    if (Argument[0] == '-') {
+      Osint::Stop_With_Error("output File_Name missing after -o");
+    }
+    Output_File_Name = Argument;
+    return;
+  }
+
+  if (Argument[0] != '-' || Argument.size() == 1) {
+    if (Argument.size() >= 5 && Argument.ends_with(".ali")) {
+      Osint::Add_Command_Line_File(Argument, 0);
+    } else {
+      Osint::Add_Command_Line_File(std::string(Argument) + ".ali", 0);
+    }
+    return;
+  }
+
+  if (Argument == "-I-") {
+    Opt::Search_Primary_Directory = false;
+  } else if (Argument.starts_with("-I")) {
+    Osint::Append_Source_Directory(Argument.substr(2));
+    Osint::Append_Library_Directory(Argument.substr(2));
+  } else if (Argument.starts_with("-L")) {
+    if (Argument.size() == 2) {
+      Osint::Stop_With_Error("Prefix of initialization and finalization procedure names "
+                             "missing in -L");
+    }
+    // The names live as long as the run: the option holds views of them.
+    static std::string Init_Name, Final_Name, Main_Name;
+    const std::string_view Prefix = Argument.substr(2);
+    Init_Name = std::string(Prefix) + "init";
+    Final_Name = std::string(Prefix) + "final";
+    Main_Name = std::string(Prefix) + "main";
+    Opt::Bind_For_Library = true;
+    Opt::Main_Program_Names = {Final_Name, Init_Name, Main_Name};
+    Opt::Bind_Main_Program = false;
+  } else if (Argument.size() == 4 && Argument.starts_with("-S")) {
+    char Pair[2] = {Argument[2], Argument[3]};
+    for (char& C : Pair) {
+      if (C >= 'a' && C <= 'z') {
+        C = static_cast<char>(C - 'a' + 'A');
+      }
+    }
+    const std::string_view Mode(Pair, 2);
+    auto Hex = [](char C) { return (C >= '0' && C <= '9') || (C >= 'A' && C <= 'F'); };
+    if (Mode != "EV" && Mode != "IN" && Mode != "LO" && Mode != "HI" &&
+        !(Hex(Pair[0]) && Hex(Pair[1]))) {
+      Switch::B::Process_Binder_Switch(Argument);
+    }
+    Opt::Initialize_Scalars_Mode1 = Pair[0];
+    Opt::Initialize_Scalars_Mode2 = Pair[1];
+  } else if (Argument.starts_with("-aI")) {
+    Osint::Append_Source_Directory(Argument.substr(3));
+  } else if (Argument.starts_with("-aO")) {
+    Osint::Append_Library_Directory(Argument.substr(3));
+  } else if (Argument == "-nostdlib") {
+    Opt::No_Default_Library_Dirs = true;
+  } else if (Argument == "-nostdinc") {
+    Opt::No_Default_Source_Dirs = true;
+  } else if (Argument.size() > 3 && Argument.starts_with("-F=")) {
+    if (Mapping_File_Name) {
+      Osint::Stop_With_Error("cannot specify several mapping files");
+    }
+    Mapping_File_Name = std::string(Argument.substr(3));
+  } else if (Argument == "-static") {
+    Opt::Shared_Runtime = false;
+  } else if (Argument == "-shared") {
+    Opt::Shared_Runtime = true;
+  } else if (Argument == "-minimal") {
+    Opt::Minimal_Binder = true;
+  } else if (Argument.size() > 2 && Argument.starts_with("-M")) {
+    Opt::Alternate_Main_Name_Given = true;
+    Opt::Alternate_Main_Name = std::string(Argument.substr(2));
+  } else if (Argument == "-xdr") {
+    Opt::XDR_Stream = true;
+  } else {
+    Switch::B::Process_Binder_Switch(Argument);
+  }
+}
+
+} // namespace Vurlbind
