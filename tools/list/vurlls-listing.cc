@@ -327,11 +327,21 @@ bool Listing_Checks(ALI::Library_Info_Index A, ALI::Unit_Entry_Index U) {
 
 void Write_File_Entry(ALI::Library_Info_Index A) {
   // A unit whose own source has no dependency line is never taken as
-  // consistent, also where the listing does not show that source.
+  // consistent, also where the listing does not show that source: the
+  // file is refused before anything of it is written, naming its first
+  // such unit.
+  ALI::Unit_Entry_Index First_Missing = ALI::No_Unit_Entry;
+  bool Missing_Unseen = false;
   for (ALI::Unit_Entry_Index U = ALIs[A].First_Unit; U <= ALIs[A].Last_Unit; ++U) {
-    if (!Listing_Checks(A, U) && Own_Dependency(A, U) == ALI::No_Dependency) {
-      Fail_Without_Dependency(A, U);
+    if (Own_Dependency(A, U) == ALI::No_Dependency) {
+      if (First_Missing == ALI::No_Unit_Entry) {
+        First_Missing = U;
+      }
+      Missing_Unseen = Missing_Unseen || !Listing_Checks(A, U);
     }
+  }
+  if (Missing_Unseen) {
+    Fail_Without_Dependency(A, First_Missing);
   }
 
   Write_Object_Column(ALIs[A].No_Object ? No_Name : ALIs[A].Object_File);
