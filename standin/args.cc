@@ -163,7 +163,9 @@ Settings Parse(const std::vector<std::string>& Arguments) {
       S.Compiler_Switches.push_back(Arg);
       continue;
     }
-    if (A == "-vurls") {
+    if (A == "-vurlA") {
+      S.Read_Config_File = false;
+    } else if (A == "-vurls") {
       S.Syntax_Only = true;
     } else if (A == "-vurlu") {
       S.List_Units = true;

@@ -35,6 +35,7 @@ struct Settings {
   bool Assembly_Only = false;              // -S: no object
   bool List_Units = false;                 // -vurlu
   int32_t Krunch_Length = 0;               // -vurlk<n>, 0 for none
+  bool Read_Config_File = true;            // cleared by -vurlA: no vurl.adc
   // The switches as given, less those that only steer this one call (the
   // source, object, index, search and mapping switches and the markers
   // that the build driver adds): what the library information file

@@ -468,7 +468,12 @@ void Prepare_Search(const Args::Settings& S) {
     Fmap::Load_Mapping_File(*S.Mapping_File);
   }
   try {
-    Fname::Sf::Read_Naming_Pragmas();
+    // The configuration pragmas file of the current directory, unless
+    // -vurlA says to do without.
+    Osint::File_Attributes Attr = Osint::Unknown_Attributes;
+    if (S.Read_Config_File && Osint::Is_Regular_File("vurl.adc", Attr)) {
+      Read_Configuration_File("vurl.adc");
+    }
     for (const std::string& File : S.Config_Files) {
       Read_Configuration_File(File);
     }

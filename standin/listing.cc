@@ -8,6 +8,10 @@
 #include "standin/hooks.h"
 #include "standin/messages.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 namespace Standin::Listing {
 
 namespace {
@@ -18,9 +22,58 @@ bool Put(const std::string& Line) {
   return Output::Write_All(1, Text.data(), Text.size());
 }
 
-std::string Place_Text(const Units::Place& P) {
-  return "line " + std::to_string(P.Line) + ", file offset " + std::to_string(P.Offset);
-}
+// Where the listing says an item (a unit or a block of configuration
+// pragmas) starts: at the head of the file for the first one, else on the
+// line after the one where the text before it ends, so that the comments and
+// blank lines between two items go with the second and the items cover the
+// file without a gap.
+class Item_Starts {
+public:
+  explicit Item_Starts(const Tokens::Source& File) : File(File) {
+    const std::string_view Text = File.Text;
+    for (size_t J = 0; J < Text.size(); ++J) {
+      if (Text[J] == '\r' && J + 1 < Text.size() && Text[J + 1] == '\n') {
+        ++J;
+      }
+      if (Text[J] == '\n' || Text[J] == '\r') {
+        Line_Starts.push_back(static_cast<int32_t>(J + 1));
+      }
+    }
+  }
+
+  // The item whose first token is at First.
+  std::string Place_Text(const Units::Place& First) const {
+    const int32_t Start = Start_Of(First.Offset);
+    const auto Line =
+        std::upper_bound(Line_Starts.begin(), Line_Starts.end(), Start) - Line_Starts.begin() + 1;
+    return "line " + std::to_string(Line) + ", file offset " + std::to_string(Start);
+  }
+
+private:
+  const Tokens::Source& File;
+  std::vector<int32_t> Line_Starts; // of the lines after the first
+
+  int32_t Start_Of(int32_t First) const {
+    const std::vector<Tokens::Token>& Tokens = File.Tokens;
+    const auto At =
+        std::lower_bound(Tokens.begin(), Tokens.end(), First,
+                         [](const Tokens::Token& T, int32_t Offset) { return T.Offset < Offset; });
+    if (At == Tokens.begin() || At == Tokens.end()) {
+      return 0;
+    }
+    const Tokens::Token& Before = *(At - 1);
+    const int32_t End = Before.Offset + Before.Length;
+    const std::string_view Text = File.Text;
+    for (int32_t J = End; J < First; ++J) {
+      if (Text[static_cast<size_t>(J)] == '\n' || Text[static_cast<size_t>(J)] == '\r') {
+        const bool Pair = Text[static_cast<size_t>(J)] == '\r' && J + 1 < First &&
+                          Text[static_cast<size_t>(J) + 1] == '\n';
+        return J + (Pair ? 2 : 1);
+      }
+    }
+    return End;
+  }
+};
 
 // The file name of a unit under the default naming scheme.
 std::string Default_File_Name(const Units::Unit& U) {
@@ -43,23 +96,24 @@ int List_Units(const Args::Settings& Settings) {
     return *Status;
   }
 
+  const Item_Starts Starts(File->Text);
   bool Written = true;
   for (const Units::Unit& U : File->Units.Units) {
     if (U.Owns_Source_Reference && U.Source_Reference) {
       Written &= Put("Source_Reference pragma for file \"" + *U.Source_Reference + "\"");
     }
     if (U.Pragmas) {
-      Written &= Put("Configuration pragmas at " + Place_Text(*U.Pragmas));
+      Written &= Put("Configuration pragmas at " + Starts.Place_Text(*U.Pragmas));
       if (!U.Owns_Source_Reference && U.Source_Reference) {
         Written &= Put("Source_Reference pragma for file \"" + *U.Source_Reference + "\"");
       }
     }
-    Written &=
-        Put("Unit " + U.Name + (U.Is_Body() ? " (body) " : " (spec) ") + Place_Text(U.Start) +
-            (U.Owns_Source_Reference ? ", SR" : "") + ", file name " + Default_File_Name(U));
+    Written &= Put("Unit " + U.Name + (U.Is_Body() ? " (body) " : " (spec) ") +
+                   Starts.Place_Text(U.Start) + (U.Owns_Source_Reference ? ", SR" : "") +
+                   ", file name " + Default_File_Name(U));
   }
   if (File->Units.Trailing_Pragmas) {
-    Written &= Put("Configuration pragmas at " + Place_Text(*File->Units.Trailing_Pragmas));
+    Written &= Put("Configuration pragmas at " + Starts.Place_Text(*File->Units.Trailing_Pragmas));
   }
   if (!Written) {
     Messages::Call_Error("cannot write the unit listing on standard output");

@@ -88,6 +88,15 @@ std::optional<Source> Scan_File(const std::string& Path) {
   const Line_Map Lines(Result.Text);
   First_Error.reset();
   Scanner::Initialize_Scanner(File);
+  // A UTF-8 byte order mark at the head of the file is passed over, as the
+  // tools' checksum passes over it; it stays part of the file's text.
+  int32_t Mark_Length = 0;
+  if (Sinput::Classify_Byte_Order_Mark(Sinput::Text_Of(File), Scans::Scan_Ptr, Mark_Length) ==
+      Sinput::Byte_Order_Mark::UTF8) {
+    Scans::Scan_Ptr += Mark_Length;
+    Scans::Current_Line_Start = Scans::Scan_Ptr;
+    Scans::First_Non_Blank_Location = Scans::Scan_Ptr;
+  }
   do {
     Scanner::Scan();
     const bool Named =
