@@ -1,5 +1,6 @@
 #include "make/make_util-platform.h"
 
+#include "core/command_line.h"
 #include "core/osint.h"
 #include "core/output.h"
 
@@ -107,6 +108,21 @@ std::optional<std::string> Locate_Exec_On_Path(std::string_view Name) {
   return std::nullopt;
 }
 
+void Put_Command_Directory_On_Path() {
+  const std::string_view Command = Command_Line::Command_Name();
+  const std::string_view Directory = Directory_Of(Command);
+  if (Directory.empty()) {
+    return;
+  }
+  std::string New_Path = Normalize_Pathname(Directory, true);
+  const char* Old_Path = std::getenv("PATH");
+  if (Old_Path != nullptr && Old_Path[0] != '\0') {
+    New_Path += Osint::Path_Separator;
+    New_Path += Old_Path;
+  }
+  setenv("PATH", New_Path.c_str(), 1);
+}
+
 std::string Normalize_Pathname(std::string_view Name, bool Resolve_Links) {
   if (Name.empty()) {
     return "";
@@ -162,7 +178,7 @@ std::string_view Directory_Of(std::string_view Path) {
 }
 
 pid_t Non_Blocking_Spawn(const std::string& Program, const std::vector<std::string>& Args,
-                         int Output_FD, const std::string& Working_Directory) {
+                         int Output_FD, const std::string& Working_Directory, int Error_FD) {
   std::vector<char*> Argv;
   Argv.reserve(Args.size() + 2);
   Argv.push_back(const_cast<char*>(Program.c_str()));
@@ -189,6 +205,9 @@ pid_t Non_Blocking_Spawn(const std::string& Program, const std::vector<std::stri
   posix_spawn_file_actions_init(&Actions);
   if (Output_FD >= 0) {
     posix_spawn_file_actions_adddup2(&Actions, Output_FD, STDOUT_FILENO);
+  }
+  if (Error_FD >= 0) {
+    posix_spawn_file_actions_adddup2(&Actions, Error_FD, STDERR_FILENO);
   }
   if (!Working_Directory.empty()) {
     posix_spawn_file_actions_addchdir_np(&Actions, Working_Directory.c_str());

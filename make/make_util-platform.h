@@ -17,6 +17,12 @@ namespace Makeutl::Platform {
 // (an empty PATH element names no directory). None when not found.
 std::optional<std::string> Locate_Exec_On_Path(std::string_view Name);
 
+// When the running command was named with a directory, puts that directory
+// (absolute, symbolic links resolved) in front of PATH, so that the tools
+// beside the program are found first; an unset or empty PATH becomes that
+// directory alone, never leaving an empty element.
+void Put_Command_Directory_On_Path();
+
 // Name as an absolute path against the current directory, with "." and ".."
 // components and repeated separators removed; symbolic links resolved when
 // Resolve_Links is set (a tail that does not exist is kept as written).
@@ -33,10 +39,12 @@ std::string_view Directory_Of(std::string_view Path);
 
 // Starts Program with the arguments Args (argument 0 is Program itself)
 // without waiting; its standard output goes to Output_FD when that is not
-// -1, and it runs in Working_Directory when that is not empty. Returns the
-// process id, or -1 when the program cannot be started.
+// -1, its standard error to Error_FD when that is not -1, and it runs in
+// Working_Directory when that is not empty. Returns the process id, or -1
+// when the program cannot be started.
 pid_t Non_Blocking_Spawn(const std::string& Program, const std::vector<std::string>& Args,
-                         int Output_FD = -1, const std::string& Working_Directory = {});
+                         int Output_FD = -1, const std::string& Working_Directory = {},
+                         int Error_FD = -1);
 
 // True when a wait status tells of a normal end with status 0.
 bool Ended_Successfully(int Wait_Status);
