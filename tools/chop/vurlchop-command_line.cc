@@ -1,6 +1,7 @@
 // The splitter's command line: its switches, its inputs and target
 // directory, and the usage text.
 #include "core/command_line.h"
+#include "core/option_scanner.h"
 #include "core/osint.h"
 #include "core/output.h"
 #include "core/switch.h"
@@ -69,56 +70,38 @@ std::vector<std::string> Expand(const std::string& Argument) {
   return Names;
 }
 
-// One argument of one-letter switches after its '-'; False after an error.
-bool Scan_Switch_Group(std::string_view Group) {
-  for (size_t J = 0; J < Group.size(); ++J) {
-    const std::string_view Rest = Group.substr(J);
-    // The longest switch wins: "vurl" before 'v'. "vurl" and 'k' take the
-    // rest of the argument as their parameter.
-    if (Rest.starts_with("vurl")) {
-      Settings.Compiler_Arguments.push_back("-" + std::string(Rest));
-      return true;
-    }
-    switch (Group[J]) {
-    case 'c':
-      Settings.Rm_Pragma_Mode = true;
-      break;
-    case 'h':
-      Print_Usage();
-      throw Types::Terminate_Program();
-    case 'k': {
-      const std::string_view Count = Rest.substr(1);
-      if (Count.find_first_not_of("0123456789") != std::string_view::npos) {
-        Report_Error("-k# requires numeric parameter");
-        return false;
-      }
-      Settings.Compiler_Arguments.push_back("-vurlk" + std::string(Count.empty() ? "8" : Count));
-      return true;
-    }
-    case 'p':
-      Settings.Keep_Time_Stamps = true;
-      break;
-    case 'q':
-      Settings.Quiet = true;
-      break;
-    case 'r':
-      Settings.Write_Source_References = true;
-      break;
-    case 'v':
-      Settings.Verbose = true;
-      Switch::Show_Version("VURLCHOP", "1998", Vurlvsn::Version_Text);
-      Output::Flush_Buffer();
-      break;
-    case 'w':
-      Settings.Overwrite = true;
-      break;
-    case 'x':
-      Settings.Stop_On_First_Error = true;
-      break;
-    default:
-      Report_Error("invalid switch -" + std::string(1, Group[J]));
+// Takes one switch that the scanner returned; False after an error.
+bool Take_Switch(std::string_view Name, std::string_view Parameter) {
+  if (Name == "vurl") {
+    Settings.Compiler_Arguments.push_back("-vurl" + std::string(Parameter));
+  } else if (Name == "k") {
+    if (Parameter.find_first_not_of("0123456789") != std::string_view::npos) {
+      Report_Error("-k# requires numeric parameter");
       return false;
     }
+    Settings.Compiler_Arguments.push_back("-vurlk" +
+                                          std::string(Parameter.empty() ? "8" : Parameter));
+  } else if (Name == "-ZEK=") {
+    Settings.Compiler_Name = std::string(Parameter);
+  } else if (Name == "c") {
+    Settings.Rm_Pragma_Mode = true;
+  } else if (Name == "h") {
+    Print_Usage();
+    throw Types::Terminate_Program();
+  } else if (Name == "p") {
+    Settings.Keep_Time_Stamps = true;
+  } else if (Name == "q") {
+    Settings.Quiet = true;
+  } else if (Name == "r") {
+    Settings.Write_Source_References = true;
+  } else if (Name == "v") {
+    Settings.Verbose = true;
+    Switch::Show_Version("VURLCHOP", "1998", Vurlvsn::Version_Text);
+    Output::Flush_Buffer();
+  } else if (Name == "w") {
+    Settings.Overwrite = true;
+  } else if (Name == "x") {
+    Settings.Stop_On_First_Error = true;
   }
   return true;
 }
@@ -138,27 +121,29 @@ void Print_Usage() {
 }
 
 bool Scan_Command_Line() {
-  std::vector<std::string> Files;
-  bool Switches_Ended = false;
-  for (int N = 1; N <= Command_Line::Argument_Count(); ++N) {
-    const std::string Argument(Command_Line::Argument(N));
-    if (Switches_Ended || Argument.size() < 2 || Argument[0] != '-') {
-      for (std::string& Name : Expand(Argument)) {
-        Files.push_back(std::move(Name));
+  Option_Scanner::Initialize_Option_Scan();
+  try {
+    for (;;) {
+      const std::string_view Name = Option_Scanner::Getopt("c vurl? h k? p q r v w x -ZEK=!");
+      if (Name.empty()) {
+        break;
       }
-    } else if (Argument == "--") {
-      Switches_Ended = true;
-    } else if (Argument.starts_with("--ZEK=")) {
-      if (Argument.size() == 6) {
-        Report_Error("-k switch requires numeric parameter");
+      if (!Take_Switch(Name, Option_Scanner::Parameter())) {
         return false;
       }
-      Settings.Compiler_Name = Argument.substr(6);
-    } else if (Argument[1] == '-') {
-      Report_Error("invalid switch " + Argument);
-      return false;
-    } else if (!Scan_Switch_Group(std::string_view(Argument).substr(1))) {
-      return false;
+    }
+  } catch (const Option_Scanner::Invalid_Switch&) {
+    Report_Error("invalid switch -" + std::string(Option_Scanner::Full_Switch()));
+    return false;
+  } catch (const Option_Scanner::Invalid_Parameter&) {
+    Report_Error("-k switch requires numeric parameter");
+    return false;
+  }
+
+  std::vector<std::string> Files;
+  while (Option_Scanner::Arguments_Remain()) {
+    for (std::string& Name : Expand(std::string(Option_Scanner::Get_Argument()))) {
+      Files.push_back(std::move(Name));
     }
   }
 
@@ -166,7 +151,9 @@ bool Scan_Command_Line() {
     if (Command_Line::Argument_Count() == 0) {
       Print_Usage();
     } else {
-      Put_Line(2, "try \"" + Osint::Command_Simple_Name() + " --help\" for more information.");
+      Output::Flush_Buffer();
+      Option_Scanner::Try_Help();
+      Output::Flush_Buffer();
     }
     return false;
   }
