@@ -3,6 +3,7 @@
 #include "core/namet.h"
 #include "core/opt.h"
 #include "core/osint.h"
+#include "core/output.h"
 #include "core/switch.h"
 #include "make/make.h"
 #include "make/make_usage.h"
@@ -15,6 +16,18 @@
 namespace Make {
 
 namespace {
+
+// Fail_Build for a message that may end in a blank, written as it is.
+[[noreturn]] void Fail_Build_Keeping_Blanks(std::string_view Message) {
+  if (!Opt::Silent_Exit) {
+    Output::Select_Standard_Error();
+    Osint::Write_Command_Name();
+    Output::Write_Text(": ");
+    Output::Write_Text(Message);
+    Output::End_Line_Keep_Blanks();
+  }
+  Osint::Stop_Program(Osint::E_FATAL);
+}
 
 constexpr char Separator = Osint::Directory_Separator;
 
@@ -261,7 +274,8 @@ void Scan_Make_Argument(std::string_view Argv) {
     Scan_Project_Switch(Argv);
   } else if (Argv.starts_with("-vP")) {
     if (N != 4 || (Argv[3] != '0' && Argv[3] != '1' && Argv[3] != '2')) {
-      Fail_Build("invalid verbosity level " + std::string(Argv.substr(3)));
+      // The message keeps its final blank when nothing follows "-vP".
+      Fail_Build_Keeping_Blanks("invalid verbosity level " + std::string(Argv.substr(3)));
     }
   } else if (Argv.starts_with("-X")) {
     // External references of project files: nothing to do here.

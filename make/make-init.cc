@@ -55,9 +55,12 @@ void Put_Own_Directory_On_Path() {
     return;
   }
 
+  // An empty or unset PATH becomes the directory alone: an empty entry
+  // would stand for the current directory in the programs started.
   const char* Old_Path = std::getenv("PATH");
-  std::string New_Path = Directory + Osint::Path_Separator;
-  if (Old_Path != nullptr) {
+  std::string New_Path = Directory;
+  if (Old_Path != nullptr && *Old_Path != '\0') {
+    New_Path += Osint::Path_Separator;
     New_Path += Old_Path;
   }
   setenv("PATH", New_Path.c_str(), 1);
