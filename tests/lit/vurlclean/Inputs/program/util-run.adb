@@ -1,0 +1,5 @@
+separate (Util)
+procedure Run is
+begin
+   null;
+end Run;

@@ -1,0 +1,3 @@
+package body Util is
+   procedure Run is separate;
+end Util;
