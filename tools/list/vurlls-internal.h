@@ -42,6 +42,10 @@ void Write_Structured_Listing();
 // The lines of the project search path in the verbose header.
 void Write_Project_Search_Path();
 
+// The non-empty lines of a text file, lines ending at any run of carriage
+// returns and line feeds; none when the file cannot be opened.
+std::optional<std::vector<std::string>> Lines_Of_File(const std::string& Name);
+
 // Dir made canonical and absolute, symbolic links resolved.
 std::string Absolute_Directory(std::string_view Dir);
 

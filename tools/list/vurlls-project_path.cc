@@ -10,10 +10,9 @@
 #include "tools/list/vurlls.h"
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
 #include <string_view>
-#include <unistd.h>
+#include <vector>
 
 namespace Vurlls {
 
@@ -30,28 +29,10 @@ std::string Environment(const char* Variable) {
 // Each non-empty line of the file named by VPR_PROJECT_PATH_FILE; nothing
 // when it cannot be opened.
 void Append_Path_File_Lines(std::string& Path, const std::string& File) {
-  const int FD = open(File.c_str(), O_RDONLY | O_CLOEXEC);
-  if (FD < 0) {
-    return;
-  }
-  std::string Text;
-  char Buffer[8192];
-  ssize_t Count;
-  while ((Count = read(FD, Buffer, sizeof Buffer)) > 0) {
-    Text.append(Buffer, static_cast<size_t>(Count));
-  }
-  close(FD);
-
-  size_t Start = 0;
-  for (size_t J = 0; J <= Text.size(); ++J) {
-    if (J < Text.size() && Text[J] != '\r' && Text[J] != '\n') {
-      continue;
+  if (const std::optional<std::vector<std::string>> Lines = Detail::Lines_Of_File(File)) {
+    for (const std::string& Line : *Lines) {
+      Path += Path_Separator + Line;
     }
-    if (J > Start) {
-      Path += Path_Separator;
-      Path.append(Text, Start, J - Start);
-    }
-    Start = J + 1;
   }
 }
 
@@ -171,25 +152,13 @@ void Write_Project_Search_Path() {
   State.Project_Path =
       Build_Project_Search_Path(State.Project_Path, Sdefault::Target_Directory_Name(), "");
   const std::string& Path = *State.Project_Path;
-  size_t J = 0;
-  while (J < Path.size()) {
-    while (J < Path.size() && Path[J] == Path_Separator) {
-      ++J;
+  Osint::Start_Path_Walk(Path);
+  while (const std::optional<std::string> Entry = Osint::Next_Directory_In_Path(Path)) {
+    if (*Entry != ".") {
+      Output::Write_Text("   ");
+      Output::Write_Text(Absolute_Directory(*Entry));
+      Output::End_Line();
     }
-    const size_t Start = J;
-    while (J < Path.size() && Path[J] != Path_Separator) {
-      ++J;
-    }
-    if (J == Start) {
-      break;
-    }
-    const std::string_view Entry = std::string_view(Path).substr(Start, J - Start);
-    if (Entry == ".") {
-      continue;
-    }
-    Output::Write_Text("   ");
-    Output::Write_Text(Absolute_Directory(Entry));
-    Output::End_Line();
   }
 }
 

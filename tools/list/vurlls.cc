@@ -24,12 +24,40 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace Vurlls {
 
 namespace Detail {
 
 Run_State State;
+
+std::optional<std::vector<std::string>> Lines_Of_File(const std::string& Name) {
+  const int FD = open(Name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (FD < 0) {
+    return std::nullopt;
+  }
+  std::string Text;
+  char Buffer[8192];
+  ssize_t Count;
+  while ((Count = read(FD, Buffer, sizeof Buffer)) > 0) {
+    Text.append(Buffer, static_cast<size_t>(Count));
+  }
+  close(FD);
+
+  std::vector<std::string> Lines;
+  size_t Start = 0;
+  for (size_t J = 0; J <= Text.size(); ++J) {
+    if (J < Text.size() && Text[J] != '\r' && Text[J] != '\n') {
+      continue;
+    }
+    if (J > Start) {
+      Lines.push_back(Text.substr(Start, J - Start));
+    }
+    Start = J + 1;
+  }
+  return Lines;
+}
 
 std::string Absolute_Directory(std::string_view Dir) {
   const std::optional<std::string> Canonical = Osint::Canonical_Directory_Form(Dir, false);
@@ -44,37 +72,14 @@ using Detail::State;
 using Types::Name_Id;
 using Types::No_Name;
 
-// The whole text of a file, or none when it cannot be opened.
-std::optional<std::string> Read_Text_File(const std::string& Name) {
-  const int FD = open(Name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (FD < 0) {
-    return std::nullopt;
-  }
-  std::string Text;
-  char Buffer[8192];
-  ssize_t Count;
-  while ((Count = read(FD, Buffer, sizeof Buffer)) > 0) {
-    Text.append(Buffer, static_cast<size_t>(Count));
-  }
-  close(FD);
-  return Text;
-}
-
 // "-files=": every non-empty line of the file names a file.
 void Add_Files_From(const std::string& File) {
-  const std::optional<std::string> Text = Read_Text_File(File);
-  if (!Text) {
+  const std::optional<std::vector<std::string>> Lines = Detail::Lines_Of_File(File);
+  if (!Lines) {
     Osint::Stop_With_Error("could not find text file \"" + File + "\"");
   }
-  size_t Start = 0;
-  for (size_t J = 0; J <= Text->size(); ++J) {
-    if (J < Text->size() && (*Text)[J] != '\r' && (*Text)[J] != '\n') {
-      continue;
-    }
-    if (J > Start) {
-      Osint::Add_Command_Line_File(std::string_view(*Text).substr(Start, J - Start), -1);
-    }
-    Start = J + 1;
+  for (const std::string& Line : *Lines) {
+    Osint::Add_Command_Line_File(Line, -1);
   }
 }
 
@@ -200,24 +205,13 @@ std::optional<std::string> Run_Time_On_Project_Path(const std::string& Name) {
     return Is_Directory(Name) ? std::optional<std::string>(Name) : std::nullopt;
   }
   const std::string& Path = *State.Project_Path;
-  size_t J = 0;
-  while (J < Path.size()) {
-    while (J < Path.size() && Path[J] == Osint::Path_Separator) {
-      ++J;
-    }
-    const size_t Start = J;
-    while (J < Path.size() && Path[J] != Osint::Path_Separator) {
-      ++J;
-    }
-    if (J == Start) {
-      break;
-    }
-    const std::string Element = Path.substr(Start, J - Start);
+  Osint::Start_Path_Walk(Path);
+  while (const std::optional<std::string> Element = Osint::Next_Directory_In_Path(Path)) {
     std::string Candidate;
-    if (!Is_Absolute(Element)) {
+    if (!Is_Absolute(*Element)) {
       Candidate = std::string(".") + Osint::Directory_Separator;
     }
-    Candidate += Element + Osint::Directory_Separator + Name;
+    Candidate += *Element + Osint::Directory_Separator + Name;
     if (Is_Directory(Candidate)) {
       return Candidate;
     }
