@@ -114,13 +114,7 @@ void Put_Command_Directory_On_Path() {
   if (Directory.empty()) {
     return;
   }
-  std::string New_Path = Normalize_Pathname(Directory, true);
-  const char* Old_Path = std::getenv("PATH");
-  if (Old_Path != nullptr && Old_Path[0] != '\0') {
-    New_Path += Osint::Path_Separator;
-    New_Path += Old_Path;
-  }
-  setenv("PATH", New_Path.c_str(), 1);
+  Put_Directory_In_Front_Of_Path(Normalize_Pathname(Directory, true));
 }
 
 std::string Normalize_Pathname(std::string_view Name, bool Resolve_Links) {
