@@ -1,6 +1,7 @@
 #include "bind/order/bindo-builders.h"
 
 #include "bind/order/bindo-units.h"
+#include "bind/order/bindo-validators.h"
 #include "bind/order/bindo-writers.h"
 #include "core/debug.h"
 #include "core/namet.h"
@@ -150,6 +151,7 @@ std::unique_ptr<Library_Graph> Make_Library_Graph() {
     Add_With_Edges(*G, U);
   }
   Add_Forced_Edges(*G);
+  Validators::Library_Graph_Validators::Check_Graph(*G);
   Writers::Write_Phase_End(Writers::Bind_Phase::LIBRARY_GRAPH_CONSTRUCTION);
   return G;
 }
@@ -184,6 +186,7 @@ std::unique_ptr<Invocation_Graph> Make_Invocation_Graph(Library_Graph& Lib_Graph
       }
     }
   }
+  Validators::Invocation_Graph_Validators::Check_Graph(*IG);
   Writers::Write_Phase_End(Writers::Bind_Phase::INVOCATION_GRAPH_CONSTRUCTION);
   return IG;
 }

@@ -4,6 +4,7 @@
 #include "bind/order/bindo-builders.h"
 #include "bind/order/bindo-diagnostics.h"
 #include "bind/order/bindo-units.h"
+#include "bind/order/bindo-validators.h"
 #include "bind/order/bindo-writers.h"
 #include "core/types.h"
 
@@ -38,6 +39,7 @@ void Order_Units(Unit_Order& Order) {
 
     Outcome = Order_Library_Graph(*G, Order);
     if (Outcome == Order_Outcome::ORDER_OK) {
+      Validators::Elaboration_Order_Validators::Check_Order(Order);
       for (int32_t I = 1; I <= Order.Last(); ++I) {
         ALI::Unit[Order[I]].Elab_Position = I;
       }

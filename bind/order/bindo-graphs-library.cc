@@ -296,7 +296,7 @@ bool Library_Graph::Has_Elaborate_All_Edge(Comp_Id C) const {
 
 bool Library_Graph::Has_Elaborate_All_Edge(LGV_Id V) const {
   for (LGE_Id E : Edges_To_Successors(V)) {
-    if (Kind(E) == Library_Edge_Kind::ELABORATE_ALL_EDGE) {
+    if (Kind(E) == Library_Edge_Kind::ELABORATE_ALL_EDGE && Links_Vertices_In_Same_Component(E)) {
       return true;
     }
   }

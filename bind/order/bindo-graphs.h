@@ -200,10 +200,36 @@ public:
   bool Has_Elaborate_All_Edge(Comp_Id C) const;
   bool Has_Elaborate_All_Edge(LGV_Id V) const;
 
-  // Cycles, kept sorted by precedence, highest first.
+  // Cycles, kept sorted by precedence, highest first. Discover_Cycles
+  // records at most Cycle_Limit elementary cycles of the components.
+  static constexpr int32_t Cycle_Limit = 64;
+  void Discover_Cycles();
+  // Records the cycle of Path (edges against the search direction, most
+  // recent first) rotated to start at its most significant edge.
+  LGC_Id Add_Cycle(LGE_Id Most_Significant_Edge, int32_t Invocation_Edge_Count,
+                   std::vector<LGE_Id> Path, int Indent = 0);
   std::vector<LGC_Id> Cycles;
   Id_Map<LGC_Id, Library_Cycle_Attributes> Cycle_Attributes;
   int32_t Number_Of_Cycles() const { return int32_t(Cycles.size()); }
+  LGC_Id Highest_Precedence_Cycle() const {
+    return Cycles.empty() ? No_Library_Graph_Cycle : Cycles.front();
+  }
+  Library_Cycle_Kind Kind(LGC_Id C) const { return Cycle_Attributes.Get(C).Kind; }
+  int32_t Length(LGC_Id C) const { return int32_t(Cycle_Attributes.Get(C).Path.size()); }
+  int32_t Invocation_Edge_Count(LGC_Id C) const {
+    return Cycle_Attributes.Get(C).Invocation_Edge_Count;
+  }
+  const std::vector<LGE_Id>& Path(LGC_Id C) const { return Cycle_Attributes.Get(C).Path; }
+  bool Contains_Elaborate_All_Edge(LGC_Id C) const;
+  bool Contains_Static_Successor_Edge(LGC_Id C) const;
+  bool Contains_Task_Activation(LGC_Id C) const;
+
+  // Edge classification and precedence of the cycle search.
+  Library_Cycle_Kind Cycle_Kind_Of(LGE_Id E) const;
+  bool Is_Cycle_Initiating_Edge(LGE_Id E) const;
+  bool Is_Cyclic_Edge(LGE_Id E) const;
+  Precedence_Kind Compare_Edge_Precedence(LGE_Id Edge, LGE_Id Compared_To) const;
+  Precedence_Kind Compare_Cycle_Precedence(LGC_Id Cycle, LGC_Id Compared_To) const;
 
 private:
   Library_Vertex_Attributes& Vertex(LGV_Id V) { return Vertices.Ref(V); }
