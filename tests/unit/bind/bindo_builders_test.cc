@@ -197,7 +197,7 @@ TEST_F(Bindo_Forced, ChainsTheNamedUnitsAndReportsTheOthers) {
                  "spc (spec)\n"
                  "main (body)\n");
   Build();
-  EXPECT_EQ(Capture.Text(), "\"ghost%b\": not present; ignored\n"
+  EXPECT_EQ(Capture->Text(), "\"ghost%b\": not present; ignored\n"
                             "spc (spec) <-- pkg (body)\n"
                             "\"ada.text_io%s\": predefined unit ignored\n"
                             "\"sal%s\": not present; ignored\n"

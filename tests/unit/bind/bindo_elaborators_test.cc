@@ -153,7 +153,7 @@ TEST_F(Bindo_Elaborators, DriverSetsPositionsOrFailsTheRun) {
   Opt::List_Elaboration_Order = true;
   Opt::Zero_Formatting = true;
   Bindo::Elaborators::Order_Units(Order);
-  EXPECT_EQ(Capture.Text(), "pkg (spec)\npkg (body)\nmain (body)\n");
+  EXPECT_EQ(Capture->Text(), "pkg (spec)\npkg (body)\nmain (body)\n");
   EXPECT_EQ(ALI::Unit[3].Elab_Position, 1);
   EXPECT_EQ(ALI::Unit[2].Elab_Position, 2);
   EXPECT_EQ(ALI::Unit[1].Elab_Position, 3);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,7 @@ inline std::string Header(std::string_view Pragmas = "") {
 class Bindo_Test : public ::testing::Test {
 protected:
   void SetUp() override {
+    Capture.emplace();
     Namet::Initialize();
     ALI::Initialize();
     Reset_Reader_Globals();
@@ -54,7 +56,7 @@ protected:
     Bindo::Units::Finalize_Units();
     Reset_Switches();
     Reset_Reader_Globals();
-    Output::Initialize();
+    Capture.reset();
   }
 
   static void Reset_Switches() {
@@ -63,6 +65,8 @@ protected:
           &Debug::Debug_Flag_Underscore_e, &Debug::Debug_Flag_Underscore_A,
           &Debug::Debug_Flag_Underscore_I, &Debug::Debug_Flag_Underscore_L,
           &Debug::Debug_Flag_Underscore_S, &Debug::Debug_Flag_Underscore_T,
+          &Debug::Debug_Flag_Underscore_C, &Debug::Debug_Flag_Underscore_P,
+          &Debug::Debug_Flag_Underscore_V, &Debug::Debug_Flag_Underscore_t,
           &Opt::List_Elaboration_Order, &Opt::List_Elaboration_Dependencies, &Opt::List_Closure,
           &Opt::List_Closure_All, &Opt::Zero_Formatting, &Opt::Suppress_Info_Prefix}) {
       *Flag = false;
@@ -106,7 +110,7 @@ protected:
     return Result;
   }
 
-  Output_Capture Capture;
+  std::optional<Output_Capture> Capture;
   std::unique_ptr<Bindo::Graphs::Library_Graphs::Library_Graph> G;
   std::unique_ptr<Bindo::Graphs::Invocation_Graphs::Invocation_Graph> IG;
 };
