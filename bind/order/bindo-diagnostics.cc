@@ -179,8 +179,7 @@ IGV_Id Find_Elaboration_Root(const Invocation_Graph& IG, LGV_Id Vertex) {
   return No_Invocation_Graph_Vertex;
 }
 
-void Output_Invocation_Transition(const Invocation_Graph& IG, LGV_Id Source,
-                                  LGV_Id Destination) {
+void Output_Invocation_Transition(const Invocation_Graph& IG, LGV_Id Source, LGV_Id Destination) {
   const Library_Graph& G = IG.Lib_Graph();
   Info_Units("    unit $ invokes a construct of unit $ at elaboration time", G, Source,
              Destination);
@@ -272,7 +271,8 @@ void Output_Suggestions(const Library_Graph& G, LGC_Id Cycle, LGE_Id Initial_Edg
     break;
   }
   if (G.Invocation_Edge_Count(Cycle) > 0) {
-    if (!ALI::Cumulative_Restrictions.Set[Rident::Restriction_Id::NO_ENTRY_CALLS_IN_ELABORATION_CODE] &&
+    if (!ALI::Cumulative_Restrictions
+             .Set[Rident::Restriction_Id::NO_ENTRY_CALLS_IN_ELABORATION_CODE] &&
         G.Contains_Task_Activation(Cycle)) {
       Info("    use pragma Restrictions (No_Entry_Calls_In_Elaboration_Code)");
     }
@@ -320,8 +320,8 @@ void Diagnose_Unrecorded_Circularity(const Library_Graph& G) {
   G.For_Each_Edge([&](LGE_Id E) {
     if (G.Kind(E) == Library_Edge_Kind::ELABORATE_ALL_EDGE &&
         G.Links_Vertices_In_Same_Component(E)) {
-      Info_Units("  unit $ has with clause and pragma Elaborate_All for unit $", G,
-                 G.Successor(E), G.Predecessor(E));
+      Info_Units("  unit $ has with clause and pragma Elaborate_All for unit $", G, G.Successor(E),
+                 G.Predecessor(E));
     }
   });
   for (LGV_Id V : G.All_Vertices()) {

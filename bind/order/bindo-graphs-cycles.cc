@@ -2,7 +2,6 @@
 // each component (an explicit stack of search frames), the classification
 // of their edges, and their precedence.
 #include "bind/order/bindo-graphs.h"
-
 #include "bind/order/bindo-writers.h"
 #include "core/debug.h"
 #include "core/namet.h"
@@ -80,7 +79,7 @@ Precedence_Kind Library_Graph::Compare_Edge_Precedence(LGE_Id Edge, LGE_Id Compa
     V2 = Predecessor(Compared_To);
   }
   return Butil::Unit_Name_Sorts_Before(Name(V1), Name(V2)) ? Precedence_Kind::HIGHER_PRECEDENCE
-                                                          : Precedence_Kind::LOWER_PRECEDENCE;
+                                                           : Precedence_Kind::LOWER_PRECEDENCE;
 }
 
 Precedence_Kind Library_Graph::Compare_Cycle_Precedence(LGC_Id Cycle, LGC_Id Compared_To) const {
@@ -126,8 +125,8 @@ LGC_Id Library_Graph::Add_Cycle(LGE_Id Most_Significant_Edge, int32_t Invocation
     std::rotate(Path.begin(), First, Path.end());
   }
   const LGC_Id Cycle = New_Cycle_Id();
-  Cycle_Attributes.Set(Cycle, {Invocation_Edge_Count, Cycle_Kind_Of(Most_Significant_Edge),
-                               std::move(Path)});
+  Cycle_Attributes.Set(
+      Cycle, {Invocation_Edge_Count, Cycle_Kind_Of(Most_Significant_Edge), std::move(Path)});
   if (Tracing()) {
     Trace_Line_Start(Indent);
     Output::Write_Text("cycle (LGC_Id_");

@@ -23,8 +23,9 @@ bool Validating() {
 // "ERROR: <procedure>", then the message, then an empty line unless told.
 class Reporter {
 public:
-  void Report(std::string_view Procedure, std::string_view Message_Start, std::string_view Id_Prefix,
-              int64_t Id, std::string_view Message_End, bool Empty_Line = true) {
+  void Report(std::string_view Procedure, std::string_view Message_Start,
+              std::string_view Id_Prefix, int64_t Id, std::string_view Message_End,
+              bool Empty_Line = true) {
     Has_Invalid_Data = true;
     Output::Write_Text("ERROR: ");
     Output::Write_Text_Line(Procedure);

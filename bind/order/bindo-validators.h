@@ -29,8 +29,7 @@ namespace Invocation_Graph_Validators {
 class Invalid_Invocation_Graph : public Validation_Error {
 public:
   Invalid_Invocation_Graph()
-      : Validation_Error(
-            "BINDO.VALIDATORS.INVOCATION_GRAPH_VALIDATORS.INVALID_INVOCATION_GRAPH") {}
+      : Validation_Error("BINDO.VALIDATORS.INVOCATION_GRAPH_VALIDATORS.INVALID_INVOCATION_GRAPH") {}
 };
 void Check_Graph(const Graphs::Invocation_Graphs::Invocation_Graph& G);
 } // namespace Invocation_Graph_Validators

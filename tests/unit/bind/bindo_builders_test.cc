@@ -198,13 +198,13 @@ TEST_F(Bindo_Forced, ChainsTheNamedUnitsAndReportsTheOthers) {
                  "main (body)\n");
   Build();
   EXPECT_EQ(Capture->Text(), "\"ghost%b\": not present; ignored\n"
-                            "spc (spec) <-- pkg (body)\n"
-                            "\"ada.text_io%s\": predefined unit ignored\n"
-                            "\"sal%s\": not present; ignored\n"
-                            "error: " +
-                                Order_File +
-                                ":6: duplicate unit name \"spc (spec)\" from line 1\n"
-                                "pkg (body) <-- main (body)\n");
+                             "spc (spec) <-- pkg (body)\n"
+                             "\"ada.text_io%s\": predefined unit ignored\n"
+                             "\"sal%s\": not present; ignored\n"
+                             "error: " +
+                                 Order_File +
+                                 ":6: duplicate unit name \"spc (spec)\" from line 1\n"
+                                 "pkg (body) <-- main (body)\n");
   EXPECT_EQ(Binderr::Error_Count, 1);
   EXPECT_THAT(Edges(), ElementsAre("pkg%s -> pkg%b SPEC_BEFORE_BODY_EDGE",
                                    "spc%s -> pkg%b FORCED_EDGE", "pkg%b -> main%b FORCED_EDGE"));

@@ -61,27 +61,28 @@ TEST_F(Bindo_Diagnostics, ExplainsAnElaborateAllCircularity) {
       {"a.ali", Header() + "U a%b a.adb\nW b%s b.ads b.ali EA\nU a%s a.ads\n"},
       {"b.ali", Header() + "U b%b b.adb\nW a%s a.ads a.ali EA\nU b%s b.ads\n"},
   });
-  EXPECT_EQ(Report, "error: Elaboration circularity detected\n"
-                    "info:\n"
-                    "info:    Reason:\n"
-                    "info:\n"
-                    "info:      unit \"a (body)\" depends on its own elaboration\n"
-                    "info:\n"
-                    "info:    Circularity:\n"
-                    "info:\n"
-                    "info:      unit \"a (body)\" has with clause and pragma Elaborate_All for unit "
-                    "\"b (spec)\"\n"
-                    "info:      unit \"b (body)\" is in the closure of pragma Elaborate_All\n"
-                    "info:      unit \"b (body)\" has with clause and pragma Elaborate_All for unit "
-                    "\"a (spec)\"\n"
-                    "info:      unit \"a (body)\" is in the closure of pragma Elaborate_All\n"
-                    "info:\n"
-                    "info:    Suggestions:\n"
-                    "info:\n"
-                    "info:      change pragma Elaborate_All for unit \"b (spec)\" to Elaborate in unit "
-                    "\"a (body)\"\n"
-                    "info:      remove pragma Elaborate_All for unit \"b (spec)\" in unit \"a (body)\"\n"
-                    "info:\n");
+  EXPECT_EQ(Report,
+            "error: Elaboration circularity detected\n"
+            "info:\n"
+            "info:    Reason:\n"
+            "info:\n"
+            "info:      unit \"a (body)\" depends on its own elaboration\n"
+            "info:\n"
+            "info:    Circularity:\n"
+            "info:\n"
+            "info:      unit \"a (body)\" has with clause and pragma Elaborate_All for unit "
+            "\"b (spec)\"\n"
+            "info:      unit \"b (body)\" is in the closure of pragma Elaborate_All\n"
+            "info:      unit \"b (body)\" has with clause and pragma Elaborate_All for unit "
+            "\"a (spec)\"\n"
+            "info:      unit \"a (body)\" is in the closure of pragma Elaborate_All\n"
+            "info:\n"
+            "info:    Suggestions:\n"
+            "info:\n"
+            "info:      change pragma Elaborate_All for unit \"b (spec)\" to Elaborate in unit "
+            "\"a (body)\"\n"
+            "info:      remove pragma Elaborate_All for unit \"b (spec)\" in unit \"a (body)\"\n"
+            "info:\n");
   EXPECT_EQ(Binderr::Error_Count, 1);
 }
 
@@ -109,7 +110,7 @@ std::vector<ALI_File> Elaborate_Circle() {
 struct Cycle_Case {
   const char* Name;
   std::vector<ALI_File> Files;
-  const char* Order_File; // forced order, when not null
+  const char* Order_File;         // forced order, when not null
   std::vector<std::string> Lines; // in this order in the report
 };
 
@@ -122,17 +123,18 @@ TEST_F(Bindo_Diagnostics, ExplainsEachKindOfCycle) {
        {"unit \"x (body)\" has with clause for unit \"z (spec)\"",
         "unit \"z (spec)\" has with clause for unit \"x (spec)\"",
         "unit \"x (spec)\" is subject to pragma Elaborate_Body",
-        "unit \"x (body)\" is in the closure of pragma Elaborate_Body", "Suggestions:",
-        "remove pragma Elaborate_Body in unit \"x (spec)\""}},
+        "unit \"x (body)\" is in the closure of pragma Elaborate_Body",
+        "Suggestions:", "remove pragma Elaborate_Body in unit \"x (spec)\""}},
       {"pragma Elaborate",
        Elaborate_Circle(),
        nullptr,
        {"unit \"a (body)\" has with clause and pragma Elaborate for unit \"b (spec)\"",
         "unit \"b (body)\" is in the closure of pragma Elaborate",
         "unit \"b (body)\" has with clause and pragma Elaborate for unit \"a (spec)\"",
-        "unit \"a (body)\" is in the closure of pragma Elaborate", "Suggestions:",
-        "remove pragma Elaborate for unit \"b (body)\" in unit \"a (body)\""}},
-      {"forced", {{"x.ali", Header() + "U x%s x.ads\n"}, {"y.ali", Header() + "U y%s y.ads\nW x%s\n"}},
+        "unit \"a (body)\" is in the closure of pragma Elaborate",
+        "Suggestions:", "remove pragma Elaborate for unit \"b (body)\" in unit \"a (body)\""}},
+      {"forced",
+       {{"x.ali", Header() + "U x%s x.ads\n"}, {"y.ali", Header() + "U y%s y.ads\nW x%s\n"}},
        "y (spec)\nx (spec)\n",
        {"unit \"x (spec)\" has a dependency on unit \"y (spec)\" forced by -f switch",
         "unit \"y (spec)\" has with clause for unit \"x (spec)\"", "Suggestions:",
@@ -149,17 +151,15 @@ TEST_F(Bindo_Diagnostics, ExplainsEachKindOfCycle) {
       {"static invocations with full paths",
        Mutual_Calls("G a f\n"),
        nullptr,
-       {"unit \"x (body)\" invokes a construct of unit \"y (body)\" at elaboration time",
-        "path 1:", "elaboration of unit \"x (body)\"",
-        "call to subprogram \"yf\" declared at \"y.ads\":2:4",
-        "unit \"y (body)\" invokes a construct of unit \"x (body)\" at elaboration time",
-        "path 1:", "elaboration of unit \"y (body)\"",
-        "call to subprogram \"xf\" declared at \"x.ads\":2:4", "Suggestions:",
-        "use the dynamic elaboration model (compiler switch -vurlE)"}},
+       {"unit \"x (body)\" invokes a construct of unit \"y (body)\" at elaboration time", "path 1:",
+        "elaboration of unit \"x (body)\"", "call to subprogram \"yf\" declared at \"y.ads\":2:4",
+        "unit \"y (body)\" invokes a construct of unit \"x (body)\" at elaboration time", "path 1:",
+        "elaboration of unit \"y (body)\"", "call to subprogram \"xf\" declared at \"x.ads\":2:4",
+        "Suggestions:", "use the dynamic elaboration model (compiler switch -vurlE)"}},
       {"self-loop",
        {{"main.ali", Header() + "U main%b main.adb\nW a%s\nG c b b b [main__elab main 1 1 none]\n"
-                                 "G c Z b b [mf main 2 4 none]\n"
-                                 "G r c none [main__elab main 1 1 none] [af a 2 4 none]\n"},
+                                "G c Z b b [mf main 2 4 none]\n"
+                                "G r c none [main__elab main 1 1 none] [af a 2 4 none]\n"},
         {"a.ali", Header() + "U a%b a.adb\nU a%s a.ads\nG c Z s b [af a 2 4 none]\n"
                              "G r c none [af a 2 4 none] [mf main 2 4 none]\n"}},
        nullptr,
@@ -182,7 +182,8 @@ TEST_F(Bindo_Diagnostics, ExplainsEachKindOfCycle) {
     EXPECT_THAT(Report, ::testing::HasSubstr("\nerror: Elaboration circularity detected\ninfo:\n"
                                              "info:    Reason:\n"))
         << Report;
-    EXPECT_THAT(Report_Lines(Report), ::testing::Not(::testing::Contains("diagnose all circularities (binder switch -d_C)")));
+    EXPECT_THAT(Report_Lines(Report), ::testing::Not(::testing::Contains(
+                                          "diagnose all circularities (binder switch -d_C)")));
     // The lines come in the order given, one after the other.
     const std::vector<std::string> All = Report_Lines(Report);
     const auto First = std::find(All.begin(), All.end(), C.Lines.front());
