@@ -87,6 +87,7 @@ protected:
     Csets::Initialize();
     Osint::Initialize();
     ALI::Initialize();
+    ALI::Reset_Library_Tables();
     Bindgen::Initialize_Tables();
     Binderr::Reset_Counts();
     ALI::Cumulative_Restrictions = {};
@@ -151,6 +152,7 @@ protected:
 
   // Puts the units of these names, in this order, in the elaboration order.
   void Elaborate(const std::vector<std::string>& Units) {
+    const int32_t Before = Order.Last();
     for (const std::string& U : Units) {
       for (ALI::Unit_Entry_Index J = 1; J <= ALI::Last_Unit_Entry(); ++J) {
         if (Namet::Name_Text(ALI::Unit[J].Unit_Name) == U) {
@@ -159,7 +161,14 @@ protected:
         }
       }
     }
-    ASSERT_EQ(Order.Last(), static_cast<int32_t>(Units.size()));
+    ASSERT_EQ(Order.Last() - Before, static_cast<int32_t>(Units.size()));
+  }
+
+  // A library information text: Head before the P line (an M line), then
+  // the unit lines.
+  static std::string Ali(const std::string& Units, const std::string& Head = "") {
+    return "V \"VURL Lib v12\"\n" + Head + "P ZX\nRN\n\n" + Units +
+           "\nD x.adb 20240101000000 11111111\n";
   }
 
   // A main procedure that withs a package with elaboration code in spec and
