@@ -229,9 +229,13 @@ private:
     Entity& E = Scopes.back()[N];
     E.Is_Subprogram = true;
     E.Is_Function = Is_Function;
+    // The main function takes the command line (argc, argv, envp),
+    // whatever its name.
+    bool Takes_Command_Line = false;
     while (Tok() != TOK_IS && Tok() != TOK_SEMICOLON && Tok() != TOK_EOF) {
       if (Tok() == TOK_LEFT_PAREN) {
         E.Has_Parameters = true;
+        Takes_Command_Line = Ahead(1) == TOK_IDENTIFIER && Lower(P + 1) == "argc";
         Skip_Parentheses();
       } else {
         Advance();
@@ -247,7 +251,7 @@ private:
 
     // A subprogram with parameters other than the main function is not
     // called by the generated program's own code: it is passed over.
-    const bool Is_Main = N == "main";
+    const bool Is_Main = N == "main" || Takes_Command_Line;
     if (Has_Parameters && !Is_Main) {
       Skip_Body();
       return;
@@ -260,8 +264,12 @@ private:
     Scopes.emplace_back();
     Declarations();
     std::string Head;
-    if (Is_Main) {
+    if (N == "main") {
       Head = "int main(int argc, char **argv, char **envp)";
+    } else if (Is_Main) {
+      // Called by a main program of the user's.
+      Head =
+          std::string(Is_Function ? "int " : "void ") + N + "(int argc, char **argv, char **envp)";
     } else {
       Head = std::string(Is_Function ? "int " : "void ") + N + "(void)";
       Prototypes.push_back(Head + ";\n");
@@ -273,7 +281,7 @@ private:
     for (const auto& [Ada_Name, C_Name] : Locals) {
       Text += "  int " + C_Name + " = 0;\n";
     }
-    const bool Returns_Value = Is_Main || Is_Function;
+    const bool Returns_Value = N == "main" || Is_Function;
     if (Tok() == TOK_BEGIN) {
       Advance();
       Text += Statements("  ", Returns_Value);

@@ -4,7 +4,9 @@
 // ("Name'Elab_Spec", "Name'Elab_Body"), the updates and tests of the
 // imported elaboration counters, calls of the generated package's own
 // subprograms and of the imported main subprogram, and the returns of the
-// main function are translated; everything else (the settings handed to
+// main function are translated (the main function is C's main, or, under
+// another name, a function that a main program of the user's calls with
+// the command line); everything else (the settings handed to
 // the run time, the run time's own initialisation and finalisation) is left
 // out, as the stand-in's objects need none of it.
 #pragma once
