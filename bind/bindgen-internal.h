@@ -3,11 +3,11 @@
 // the line writer. The unit is split by concern: bindgen.cc (facts, names,
 // the spec), bindgen-body.cc (the body up to the finalization routine and
 // the main function), bindgen-adainit.cc (the elaboration routine),
-// bindgen-lists.cc (the object file and linker option list) and
-// bindgen-output.cc (the generated files).
+// and bindgen-lists.cc (the object file and linker option list).
 #pragma once
 
 #include "bind/bindgen.h"
+#include "bind/osint-b.h"
 #include "core/table.h"
 #include "core/types.h"
 #include "libinfo/ali.h"
@@ -78,9 +78,11 @@ bool Is_Spec_Name(Unit_Entry_Index U);
 std::string Quoted_Literal(std::string_view Text);
 
 // ---------------------------------------------------------------------------
-// Writing (bindgen-output.cc): the line goes to the open generated file.
+// Writing: the line goes to the open generated file.
 
-void Write_Line(std::string_view Line);
+inline void Write_Line(std::string_view Line) {
+  Osint::B::Write_Output_Line(Line);
+}
 inline void Write_Empty_Line() {
   Write_Line("");
 }

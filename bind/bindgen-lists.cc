@@ -2,7 +2,6 @@
 // comment lines between two markers that the link driver reads, and the
 // listings of -O (object files) and -K (linker options).
 #include "bind/bindgen-internal.h"
-#include "bind/bindgen-output.h"
 #include "core/namet.h"
 #include "core/opt.h"
 #include "core/osint.h"
@@ -161,7 +160,7 @@ void Write_Object_And_Option_List() {
   Write_Line("--  BEGIN Object file/option list");
 
   if (Opt::Object_List_File_Name) {
-    Open_List(*Opt::Object_List_File_Name);
+    Osint::B::Open_List(*Opt::Object_List_File_Name);
   }
   for (int32_t J = Order.First; J <= Order.Last(); ++J) {
     if (!Contributes_Object(Order[J])) {
@@ -175,7 +174,7 @@ void Write_Object_And_Option_List() {
     }
   }
   if (Opt::Object_List_File_Name) {
-    Close_List();
+    Osint::B::Close_List();
   }
 
   for (int32_t J = 1; J <= Osint::Library_Search_Directory_Count(); ++J) {

@@ -4,7 +4,6 @@
 #include "bind/bindgen.h"
 
 #include "bind/bindgen-internal.h"
-#include "bind/bindgen-output.h"
 #include "core/namet.h"
 #include "core/opt.h"
 #include "core/osint.h"
@@ -302,15 +301,15 @@ void Write_Spec(const Bindo::Unit_Order& Order) {
   Write_Line("end " + Ada_Main + ";");
 }
 
-// The file name as a literal of a Source_File_Name pragma, its quotation
-// marks doubled; a name with a control character, which no literal can
-// hold, is refused.
-std::string File_Name_Literal(Types::Name_Id Name) {
-  const std::string Text = Namet::Name_Text(Name);
+// The name of a generated file as a literal of a Source_File_Name pragma,
+// its quotation marks doubled; a name with a control character, which no
+// literal can hold, is refused before any file is made.
+std::string File_Name_Literal(std::string_view File_Name, char Kind) {
+  const std::string Name = Osint::B::Output_File_Name_For(File_Name, Kind);
   std::string Literal = "\"";
-  for (char C : Text) {
+  for (char C : Name) {
     if (static_cast<unsigned char>(C) < 32 || C == 127) {
-      Osint::Stop_With_Error("control character in generated file name " + Quoted_Literal(Text));
+      Osint::Stop_With_Error("control character in generated file name " + Quoted_Literal(Name));
     }
     Literal += C;
     if (C == '"') {
@@ -426,13 +425,15 @@ void Write_Binder_Program(std::string_view File_Name, const Bindo::Unit_Order& O
     throw Types::Unrecoverable_Error();
   }
 
-  const Types::Name_Id Spec_Name = Open_Output_File(File_Name, 's');
-  const std::string Spec_Literal = File_Name_Literal(Spec_Name);
-  Write_Spec(Order);
-  Close_Output_File();
+  const std::string Spec_Literal = File_Name_Literal(File_Name, 's');
+  const std::string Body_Literal = File_Name_Literal(File_Name, 'b');
 
-  const Types::Name_Id Body_Name = Open_Output_File(File_Name, 'b');
-  Write_Body_Start(Spec_Literal, File_Name_Literal(Body_Name));
+  Osint::B::Open_Output_File(File_Name, 's');
+  Write_Spec(Order);
+  Osint::B::Close_Output_File();
+
+  Osint::B::Open_Output_File(File_Name, 'b');
+  Write_Body_Start(Spec_Literal, Body_Literal);
   if (!Restriction_Set(Rident::Restriction_Id::NO_FINALIZATION)) {
     Write_Finalization();
   }
@@ -443,7 +444,7 @@ void Write_Binder_Program(std::string_view File_Name, const Bindo::Unit_Order& O
   Write_Object_And_Option_List();
   Write_Empty_Line();
   Write_Line("end " + Ada_Main + ";");
-  Close_Output_File();
+  Osint::B::Close_Output_File();
   Current_Order = nullptr;
 }
 

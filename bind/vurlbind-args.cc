@@ -6,6 +6,7 @@
 #include "core/opt.h"
 #include "core/osint.h"
 #include "core/output.h"
+#include "core/switch.h"
 
 #include <cerrno>
 #include <climits>
@@ -85,6 +86,24 @@ void Expand(const std::vector<std::string>& Arguments, std::vector<std::string>&
     }
     Stack.push_back({Split_Argument_Text(*Text), 0, Identity});
   }
+}
+
+// The -L prefix and the -M name become identifiers and link names of the
+// generated program: a letter, then letters, digits and single underscores,
+// not ending with an underscore.
+bool Is_Identifier(std::string_view Name) {
+  const auto Letter = [](char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z'); };
+  const auto Digit = [](char C) { return C >= '0' && C <= '9'; };
+  if (Name.empty() || !Letter(Name.front()) || Name.back() == '_') {
+    return false;
+  }
+  for (size_t J = 1; J < Name.size(); ++J) {
+    const char C = Name[J];
+    if (!(Letter(C) || Digit(C) || (C == '_' && Name[J - 1] != '_'))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 } // namespace
@@ -184,6 +203,9 @@ void Scan_Argument(std::string_view Argument) {
     // The names live as long as the run: the option holds views of them.
     static std::string Init_Name, Final_Name, Main_Name;
     const std::string_view Prefix = Argument.substr(2);
+    if (!Is_Identifier(Prefix)) {
+      Switch::Reject_Switch(Argument);
+    }
     Init_Name = std::string(Prefix) + "init";
     Final_Name = std::string(Prefix) + "final";
     Main_Name = std::string(Prefix) + "main";
@@ -225,6 +247,9 @@ void Scan_Argument(std::string_view Argument) {
   } else if (Argument == "-minimal") {
     Opt::Minimal_Binder = true;
   } else if (Argument.size() > 2 && Argument.starts_with("-M")) {
+    if (!Is_Identifier(Argument.substr(2))) {
+      Switch::Reject_Switch(Argument);
+    }
     Opt::Alternate_Main_Name_Given = true;
     Opt::Alternate_Main_Name = std::string(Argument.substr(2));
   } else if (Argument == "-xdr") {

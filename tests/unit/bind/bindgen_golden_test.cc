@@ -211,9 +211,9 @@ package body ada_main is
    end;
 
 --  BEGIN Object file/option list
-   --   q.o
-   --   p.o
-   --   main.o
+   --   ./q.o
+   --   ./p.o
+   --   ./main.o
    --   -Llib/
    --   -static
    --   -lvurl

@@ -49,7 +49,7 @@ TEST_F(Bindgen_Lists, ObjectsThenOptionsInTheirOrder) {
     std::function<void()> Set;
     std::vector<std::string> Items;
   };
-  const std::vector<std::string> Objects = {"s-osinte.o", "a.o", "b.o", "main.o", "-Llib/"};
+  const std::vector<std::string> Objects = {"./s-osinte.o", "./a.o", "./b.o", "./main.o", "-Llib/"};
   const Case Cases[] = {
       {"static run time",
        [] {},
@@ -84,7 +84,7 @@ TEST_F(Bindgen_Lists, ObjectOncePerFileAndOnlyWhenPresent) {
   Elaborate({"p%s", "gone%s", "p%b", "main%b"});
   const auto [Spec, Body] = Generate();
   EXPECT_EQ(Items(Body),
-            (std::vector<std::string>{"p.o", "main.o", "-Llib/", "-static", "-lvurl"}));
+            (std::vector<std::string>{"./p.o", "./main.o", "-Llib/", "-static", "-lvurl"}));
 }
 
 TEST_F(Bindgen_Lists, ListingsOfObjectsAndOptions) {
@@ -94,7 +94,7 @@ TEST_F(Bindgen_Lists, ListingsOfObjectsAndOptions) {
     std::string Listing;
   };
   const Case Cases[] = {
-      {"-O", [] { Opt::List_Object_Files = true; }, "s-osinte.o\na.o\nb.o\nmain.o\n"},
+      {"-O", [] { Opt::List_Object_Files = true; }, "./s-osinte.o\n./a.o\n./b.o\n./main.o\n"},
       {"-K", [] { Opt::List_Linker_Options = true; },
        "\n     LINKER OPTION LIST\n\n   -Llib/\n   -lbee\n   -lfoo\n   -lbar\n   -ldrosk\n"
        "   -lvurl\n   -lpthread\n\n"},
@@ -124,8 +124,8 @@ TEST_F(Bindgen_Lists, ObjectListFile) {
   Opt::Object_List_File_Name = "objects.txt";
   const auto [Spec, Body] = Generate();
   Output::Flush_Buffer();
-  EXPECT_EQ(Test_Support::Read_File(Dir / "objects.txt"), "s-osinte.o\na.o\nb.o\nmain.o\n");
-  EXPECT_TRUE(Has_Lines(Body, {"   --   main.o", "   --   -Llib/"}));
+  EXPECT_EQ(Test_Support::Read_File(Dir / "objects.txt"), "./s-osinte.o\n./a.o\n./b.o\n./main.o\n");
+  EXPECT_TRUE(Has_Lines(Body, {"   --   ./main.o", "   --   -Llib/"}));
 }
 
 TEST_F(Bindgen_Lists, ObjectListFileThatCannotBeCreated) {
@@ -141,8 +141,8 @@ TEST_F(Bindgen_Lists, EmptyOptionsAreSkipped) {
   Library_File("a.ali", Ali("U a%s a.ads 22222222 NE PK\nL \"\"\nL \"-lfoo\"\nL \"\"\n"));
   Elaborate({"a%s", "main%b"});
   const auto [Spec, Body] = Generate();
-  EXPECT_EQ(Items(Body),
-            (std::vector<std::string>{"a.o", "main.o", "-Llib/", "-static", "-lfoo", "-lvurl"}));
+  EXPECT_EQ(Items(Body), (std::vector<std::string>{"./a.o", "./main.o", "-Llib/", "-static",
+                                                   "-lfoo", "-lvurl"}));
   EXPECT_EQ(Body.find('\0'), std::string::npos);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "bind/bindgen.h"
+#include "bind/osint-b.h"
 #include "core/capture.h"
 #include "core/csets.h"
 #include "core/namet.h"
@@ -86,6 +87,9 @@ protected:
     Snames::Enter_Preset_Names();
     Csets::Initialize();
     Osint::Initialize();
+    Osint::B::Initialize();
+    Osint::Add_Command_Line_File("main.ali", 0);
+    Osint::B::Next_ALI_File();
     ALI::Initialize();
     ALI::Reset_Library_Tables();
     Bindgen::Initialize_Tables();
