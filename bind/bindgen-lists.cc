@@ -75,7 +75,18 @@ bool Sound_Item(std::string_view Item, std::string_view What) {
   if (Item.find_first_of(std::string_view("\n\r\0", 3)) == std::string_view::npos) {
     return true;
   }
-  Binderr::Msg_Name_1 = Namet::Find_Or_Add_Name_Of_Text(Quoted_Literal(Item));
+  // Shown as library information files write such characters: {hh}.
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string Image;
+  for (char C : Item) {
+    const auto Code = static_cast<unsigned char>(C);
+    if (Code < 32 || Code == 127) {
+      Image += {'{', Hex[Code >> 4], Hex[Code & 15], '}'};
+    } else {
+      Image += C;
+    }
+  }
+  Binderr::Msg_Name_1 = Namet::Find_Or_Add_Name_Of_Text(Image);
   Binderr::Post_Error(std::string(What) + " % contains a line end or a NUL character");
   return false;
 }

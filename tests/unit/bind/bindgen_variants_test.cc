@@ -402,3 +402,28 @@ TEST_F(Bindgen_Variants, NoBindEnvironmentWithoutPairs) {
 }
 
 } // namespace
+
+namespace {
+
+// Beyond 99,999 units the serial names of the unit versions grow a digit
+// and stay unique.
+TEST_F(Bindgen_Variants, UnitVersionNamesBeyondFiveDigits) {
+  Small_Program();
+  const ALI::Unit_Record Model = ALI::Unit[ALI::Unit.Last()];
+  for (int J = ALI::Unit.Last() + 1; J <= 100'001; ++J) {
+    ALI::Unit_Record U = Model;
+    U.Unit_Name = Namet::Find_Or_Add_Name_Of_Text("v" + std::to_string(J) + "%s");
+    ALI::Unit.Add_Item(U);
+  }
+  const auto [Spec, Body] = Generate();
+  EXPECT_TRUE(Has_Lines(Spec, {"   u99999 : constant Version_32 := 16#44444444#;",
+                               "   pragma Export (C, u99999, \"v99999S\");",
+                               "   u100000 : constant Version_32 := 16#44444444#;",
+                               "   pragma Export (C, u100000, \"v100000S\");",
+                               "   u100001 : constant Version_32 := 16#44444444#;",
+                               "   pragma Export (C, u100001, \"v100001S\");"}));
+  // The counters of the units in the order take the widest padding.
+  EXPECT_TRUE(Has_Lines(Body, {"   E004 : Short_Integer; pragma Import (Ada, E004, \"q_E\");"}));
+}
+
+} // namespace
