@@ -32,12 +32,6 @@ bool Stack_Limit_Condition() {
   return Targparm::Stack_Check_Limits && (Targparm::Stack_Check_Default || ALI::Any_Stack_Check);
 }
 
-std::string Secondary_Stack_Size() {
-  return Opt::Default_Secondary_Stack_Size >= 0
-             ? std::to_string(Opt::Default_Secondary_Stack_Size)
-             : "System.Parameters.Runtime_Default_Sec_Stack_Size";
-}
-
 // A variable and the import of its link name.
 void Write_Import(std::string_view Declaration, std::string_view Convention,
                   std::string_view Variable, std::string_view Link) {

@@ -77,12 +77,6 @@ bool Skipped_Predefined(Unit_Entry_Index U) {
   return Opt::No_Run_Time_Mode && Fname::Is_Predefined_File(Unit[U].Source_File);
 }
 
-std::string Secondary_Stack_Size() {
-  return Opt::Default_Secondary_Stack_Size >= 0
-             ? std::to_string(Opt::Default_Secondary_Stack_Size)
-             : "System.Parameters.Runtime_Default_Sec_Stack_Size";
-}
-
 void Write_Counters() {
   const Bindo::Unit_Order& Order = *Current_Order;
   for (int32_t J = Order.First; J <= Order.Last(); ++J) {

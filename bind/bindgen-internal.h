@@ -72,6 +72,10 @@ Unit_Entry_Index Spec_Of(Unit_Entry_Index U);
 // The unit's name ends in "%s".
 bool Is_Spec_Name(Unit_Entry_Index U);
 
+// The size of the default-sized secondary stacks: the -D value, or the run
+// time's default.
+std::string Secondary_Stack_Size();
+
 // A text between quotation marks as a literal of the generated language:
 // every quotation mark doubled, every character outside 32 .. 126 written
 // as a Character'Val concatenation.

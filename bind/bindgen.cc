@@ -378,6 +378,12 @@ bool Is_Spec_Name(Unit_Entry_Index U) {
   return C2 == 's';
 }
 
+std::string Secondary_Stack_Size() {
+  return Opt::Default_Secondary_Stack_Size >= 0
+             ? std::to_string(Opt::Default_Secondary_Stack_Size)
+             : "System.Parameters.Runtime_Default_Sec_Stack_Size";
+}
+
 std::string Quoted_Literal(std::string_view Text) {
   std::string Result;
   bool In_Quotes = false;
