@@ -109,8 +109,13 @@ void Bind() {
     Targparm::Suppress_Standard_Library = true;
     Opt::Configurable_Run_Time_Mode = true;
   }
+  // Main units are elaborated and linked, also when compiled as the
+  // interface of a stand-alone library: their units lose the flag too.
   for (ALI::Library_Info_Index A = 1; A <= ALI::Last_Library_File(); ++A) {
     ALI::ALIs[A].SAL_Interface = false;
+    for (ALI::Unit_Entry_Index U = ALI::ALIs[A].First_Unit; U <= ALI::ALIs[A].Last_Unit; ++U) {
+      ALI::Unit[U].SAL_Interface = false;
+    }
   }
   Read_Runtime_ALI(Targparm::Suppress_Standard_Library ? "system.ali" : "s-stalib.ali");
 
