@@ -1,5 +1,6 @@
 // vurlbind: checks the closure of a program's library files and writes the
 // main program that elaborates its units in order.
+#include "bind/bindgen.h"
 #include "bind/osint-b.h"
 #include "bind/vurlbind.h"
 #include "core/command_line.h"
@@ -31,6 +32,7 @@ int main(int Argc, char** Argv) {
     Targparm::Initialize();
     ALI::Initialize();
     ALI::Util::Initialize();
+    Bindgen::Initialize_Tables();
     Vurlbind::Vurlbind();
   } catch (const Types::Unrecoverable_Error&) {
     // The message has been written where the error was found.
