@@ -1,4 +1,6 @@
-// The legacy elaboration order (-H).
+// The legacy elaboration order (-H): dependency links between units, their
+// strongly connected components, the choice of the next unit by optimistic
+// or pessimistic rules, the explanation of a circularity and the listings.
 #pragma once
 
 #include "bind/order/bindo.h"
