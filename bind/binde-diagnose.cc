@@ -20,6 +20,19 @@ void Info(std::string_view Msg, Name_Id Unit_1 = Types::No_Name, Name_Id Unit_2 
   Binderr::Post_Info(Msg);
 }
 
+// An empty line after an explanation, written where the binder writes its
+// messages.
+void Message_Break() {
+  if (Opt::Brief_Messages || !Opt::Verbose_Output) {
+    Output::Select_Standard_Error();
+    Output::End_Line();
+    Output::Select_Standard_Output();
+  }
+  if (Opt::Verbose_Output) {
+    Output::End_Line();
+  }
+}
+
 void Write_Debug_Unit_Line(std::string_view Heading, Unit_Entry_Index U) {
   Output::Write_Text(Heading);
   Output::Write_Integer(U);
@@ -172,7 +185,7 @@ void Explain_Link(int32_t Link) {
     Info("     (because $ has a pragma Elaborate_Body)", Unit[After].Unit_Name);
   }
   if (!Opt::Zero_Formatting) {
-    Output::End_Line();
+    Message_Break();
   }
 }
 
