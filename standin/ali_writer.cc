@@ -73,7 +73,11 @@ std::string Text(const Library_Info& Info) {
 
   S += "\n";
   for (const Dependency& D : Info.Dependencies) {
-    S += "D " + D.Source_File + " " + std::string(D.Stamp.View()) + " " + Hex_8(D.Checksum) + "\n";
+    S += "D " + D.Source_File + " " + std::string(D.Stamp.View()) + " " + Hex_8(D.Checksum);
+    if (!D.Subunit_Name.empty()) {
+      S += " " + D.Subunit_Name;
+    }
+    S += "\n";
   }
   return S;
 }

@@ -36,6 +36,7 @@ struct Dependency {
   std::string Source_File;
   Types::Time_Stamp Stamp;
   uint32_t Checksum;
+  std::string Subunit_Name; // of a file that holds a subunit, else empty
 };
 
 struct Library_Info {

@@ -398,9 +398,13 @@ private:
       Info.Units.push_back(Unit_Lines(Ali_Units[J], J + 1 == Ali_Units.size()));
     }
     for (const auto& [Name, File] : Sources) {
+      // A subunit is named on its dependency line, so that its file can be
+      // told from that of a unit.
+      const auto& In_File = File->Units.Units;
+      const bool Subunit = In_File.size() == 1 && In_File[0].Is_Subunit;
       Info.Dependencies.push_back(Ali_Writer::Dependency{
           Name, Osint::Stamp_Of_File(Namet::Find_Or_Add_Name_Of_Text(File->Path)),
-          File->Text.Checksum});
+          File->Text.Checksum, Subunit ? In_File[0].Name : std::string()});
     }
     return Info;
   }
