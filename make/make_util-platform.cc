@@ -220,4 +220,17 @@ bool Ended_Successfully(int Wait_Status) {
   return WIFEXITED(Wait_Status) && WEXITSTATUS(Wait_Status) == 0;
 }
 
+bool Wait_For_Success(pid_t Pid) {
+  if (Pid < 0) {
+    return false;
+  }
+  int Status = 0;
+  while (waitpid(Pid, &Status, 0) < 0) {
+    if (errno != EINTR) {
+      return false;
+    }
+  }
+  return Ended_Successfully(Status);
+}
+
 } // namespace Makeutl::Platform

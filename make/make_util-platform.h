@@ -49,4 +49,9 @@ pid_t Non_Blocking_Spawn(const std::string& Program, const std::vector<std::stri
 // True when a wait status tells of a normal end with status 0.
 bool Ended_Successfully(int Wait_Status);
 
+// Waits for the child Pid (an interrupted wait is taken up again); True
+// when it ended normally with status 0. False for a Pid below 0 (a child
+// that could not be started).
+bool Wait_For_Success(pid_t Pid);
+
 } // namespace Makeutl::Platform

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Vurlchop {
@@ -177,18 +176,8 @@ bool Run_Compiler(const std::string& Input_Name, int Listing) {
     }
     Put_Line(1, Echo);
   }
-  const pid_t Pid =
-      Makeutl::Platform::Non_Blocking_Spawn(Settings.Compiler_Path, Arguments, Listing);
-  if (Pid < 0) {
-    return false;
-  }
-  int Wait_Status = 0;
-  while (waitpid(Pid, &Wait_Status, 0) < 0) {
-    if (errno != EINTR) {
-      return false;
-    }
-  }
-  return Makeutl::Platform::Ended_Successfully(Wait_Status);
+  return Makeutl::Platform::Wait_For_Success(
+      Makeutl::Platform::Non_Blocking_Spawn(Settings.Compiler_Path, Arguments, Listing));
 }
 
 // The entries of one input, built from its listing.

@@ -24,7 +24,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Vurlname {
@@ -70,24 +69,11 @@ struct Listing_Run {
 // The runs started and not yet dealt with, oldest first.
 std::deque<Listing_Run> Running;
 
-bool Wait_For(pid_t Pid) {
-  if (Pid < 0) {
-    return false;
-  }
-  int Status = 0;
-  while (waitpid(Pid, &Status, 0) < 0) {
-    if (errno != EINTR) {
-      return false;
-    }
-  }
-  return Makeutl::Platform::Ended_Successfully(Status);
-}
-
 // Ends the run after Message, once the runs still going have ended and
 // their temporary files are gone.
 [[noreturn]] void Fail(std::string_view Message) {
   for (Listing_Run& Run : Running) {
-    Wait_For(Run.Pid);
+    Makeutl::Platform::Wait_For_Success(Run.Pid);
     close(Run.FD);
     unlink(Run.Temporary.c_str());
   }
@@ -291,7 +277,7 @@ void Scan_Source_Directory(const std::string& Dir, const Compiled_Patterns& Patt
       }
       Listing_Run Run = Running.front();
       Running.pop_front();
-      Record_Units(Name, Run, Wait_For(Run.Pid));
+      Record_Units(Name, Run, Makeutl::Platform::Wait_For_Success(Run.Pid));
       break;
     }
 

@@ -9,9 +9,6 @@
 #include "make/make_util-platform.h"
 #include "make/make_util.h"
 
-#include <cerrno>
-#include <sys/wait.h>
-
 namespace Vurlname {
 
 namespace {
@@ -46,14 +43,9 @@ std::optional<std::string> Target_Argument() {
   for (int N = 1; N <= Command_Line::Argument_Count(); ++N) {
     Arguments.emplace_back(Command_Line::Argument(N));
   }
-  const pid_t Pid = Makeutl::Platform::Non_Blocking_Spawn(*Tool, Arguments);
-  int Status = 0;
-  bool Waited = Pid > 0;
-  while (Waited && waitpid(Pid, &Status, 0) < 0) {
-    Waited = errno == EINTR;
-  }
-  Osint::Stop_Program(Waited && Makeutl::Platform::Ended_Successfully(Status) ? Osint::E_SUCCESS
-                                                                              : Osint::E_ERRORS);
+  const bool Succeeded =
+      Makeutl::Platform::Wait_For_Success(Makeutl::Platform::Non_Blocking_Spawn(*Tool, Arguments));
+  Osint::Stop_Program(Succeeded ? Osint::E_SUCCESS : Osint::E_ERRORS);
 }
 
 } // namespace
