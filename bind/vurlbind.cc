@@ -7,12 +7,14 @@
 #include "bind/osint-b.h"
 #include "core/casing.h"
 #include "core/command_line.h"
+#include "core/csets.h"
 #include "core/debug.h"
 #include "core/fmap.h"
 #include "core/namet.h"
 #include "core/opt.h"
 #include "core/osint.h"
 #include "core/output.h"
+#include "core/snames.h"
 #include "core/switch.h"
 #include "core/targparm.h"
 #include "core/vurlvsn.h"
@@ -48,7 +50,7 @@ void Seed_Restrictions_From_Target() {
   for (int R = 0; R < ALI::Summary_Positions; ++R) {
     const auto Id = static_cast<Rident::Restriction_Id>(R);
     S.Set[Id] = Targparm::Target_Restrictions.Is_Set(Id);
-    if (ALI::Is_Counted(Id)) {
+    if (Rident::Is_Parameter_Restriction(Id)) {
       S.Value[Id] = Targparm::Target_Restrictions.Value_Of(Id);
     }
   }
@@ -201,6 +203,8 @@ void Read_Runtime_ALI(std::string_view Name) {
 
 void Vurlbind() {
   Opt::Shared_Runtime = true;
+  Csets::Build_Tables();
+  Snames::Enter_Preset_Names();
 
   Switch::Check_Version_And_Help(Tool_Name, Initial_Year, Bindusg::Print_Usage);
 
