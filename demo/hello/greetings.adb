@@ -5,4 +5,6 @@ package body Greetings is
    begin
       Ada.Text_IO.Put_Line ("Hello from the vurl toolchain");
    end Say_Hello;
+begin
+   Ada.Text_IO.Put_Line ("Greetings are ready");
 end Greetings;

@@ -1,7 +1,8 @@
+with Ada.Text_IO;
 with Greetings;
 with Messages;
 
 procedure Hello is
 begin
-   Greetings.Say_Hello;
+   Ada.Text_IO.Put_Line ("Hello from the vurl toolchain");
 end Hello;
