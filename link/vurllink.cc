@@ -18,7 +18,6 @@
 
 #include <cstdlib>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Vurllink {
@@ -176,17 +175,8 @@ void Echo(std::string_view Program, const std::vector<std::string>& Arguments) {
 // Runs Program with Arguments and waits for it; whether it ended with
 // status 0.
 bool Run(const std::string& Program, const std::vector<std::string>& Arguments) {
-  const pid_t Pid = Makeutl::Platform::Non_Blocking_Spawn(Program, Arguments);
-  if (Pid < 0) {
-    return false;
-  }
-  int Status = 0;
-  while (waitpid(Pid, &Status, 0) < 0) {
-    if (errno != EINTR) {
-      return false;
-    }
-  }
-  return Makeutl::Platform::Ended_Successfully(Status);
+  return Makeutl::Platform::Wait_For_Success(
+      Makeutl::Platform::Non_Blocking_Spawn(Program, Arguments));
 }
 
 template <typename... Tables> std::vector<std::string> Joined(const Tables&... Parts) {
