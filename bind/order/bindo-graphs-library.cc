@@ -246,7 +246,7 @@ bool Library_Graph::Is_Elaborable_Component(Comp_Id C) const {
   return Pending_Strong_Predecessors(C) == 0 && Pending_Weak_Predecessors(C) == 0;
 }
 
-bool Library_Graph::Is_Elaborable_Vertex(LGV_Id V) const {
+bool Library_Graph::Is_Candidate_Vertex(LGV_Id V) const {
   if (In_Elaboration_Order(V)) {
     return false;
   }
@@ -254,7 +254,11 @@ bool Library_Graph::Is_Elaborable_Vertex(LGV_Id V) const {
   if (Present(Partner) && In_Elaboration_Order(Partner)) {
     return false;
   }
-  if (!Is_Elaborable_Component(Component(V))) {
+  return Is_Elaborable_Component(Component(V));
+}
+
+bool Library_Graph::Is_Elaborable_Vertex(LGV_Id V) const {
+  if (!Is_Candidate_Vertex(V)) {
     return false;
   }
   const Pending_Counts P = Pending_Predecessors_For_Elaboration(V);
@@ -262,14 +266,7 @@ bool Library_Graph::Is_Elaborable_Vertex(LGV_Id V) const {
 }
 
 bool Library_Graph::Is_Weakly_Elaborable_Vertex(LGV_Id V) const {
-  if (In_Elaboration_Order(V)) {
-    return false;
-  }
-  const LGV_Id Partner = Complementary_Vertex(V, false);
-  if (Present(Partner) && In_Elaboration_Order(Partner)) {
-    return false;
-  }
-  if (!Is_Elaborable_Component(Component(V))) {
+  if (!Is_Candidate_Vertex(V)) {
     return false;
   }
   const Pending_Counts P = Pending_Predecessors_For_Elaboration(V);

@@ -235,7 +235,9 @@ private:
   Library_Vertex_Attributes& Vertex(LGV_Id V) { return Vertices.Ref(V); }
   Library_Edge_Attributes& Edge(LGE_Id E) { return Edges.Ref(E); }
   const ALI::Unit_Record& Unit_Of(LGV_Id V) const;
-  bool Is_Paired_Spec(LGV_Id V) const { return Is_Spec_With_Elaborate_Body(V); }
+  // Not elaborated, nor its Elaborate_Body partner, and in a component
+  // that waits on nothing outside.
+  bool Is_Candidate_Vertex(LGV_Id V) const;
 
   Directed_Graph<LGV_Id, LGE_Id> DG{"BINDO.GRAPHS.LIBRARY_GRAPHS.DG"};
   Id_Map<LGV_Id, Library_Vertex_Attributes> Vertices;

@@ -13,17 +13,8 @@ using namespace Bindo::Graphs;
 using Test_Support::ALI_File;
 using Test_Support::Header;
 
-class Bindo_Cycles : public Test_Support::Bindo_Test {
+class Bindo_Cycles : public Test_Support::Bindo_Order_Test {
 protected:
-  void SetUp() override {
-    Bindo_Test::SetUp();
-    Order.Init();
-  }
-  void TearDown() override {
-    Order.Free_Storage();
-    Bindo_Test::TearDown();
-  }
-
   // Five specs, each withing every other one with pragma Elaborate_All:
   // 84 elementary cycles.
   void Read_Complete_Graph() {
@@ -40,8 +31,6 @@ protected:
     }
     Read_Closure(Files);
   }
-
-  Bindo::Unit_Order Order{1, 16, 100, "Order"};
 };
 
 TEST_F(Bindo_Cycles, RecordsAtMostSixtyFourCyclesInPrecedenceOrder) {

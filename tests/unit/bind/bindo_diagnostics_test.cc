@@ -35,25 +35,14 @@ std::vector<std::string> Report_Lines(const std::string& Report) {
   return Lines;
 }
 
-class Bindo_Diagnostics : public Test_Support::Bindo_Test {
+class Bindo_Diagnostics : public Test_Support::Bindo_Order_Test {
 protected:
-  void SetUp() override {
-    Bindo_Test::SetUp();
-    Order.Init();
-  }
-  void TearDown() override {
-    Order.Free_Storage();
-    Bindo_Test::TearDown();
-  }
-
   // The whole ordering step on the closure; the report it wrote.
   std::string Fail_To_Order(const std::vector<ALI_File>& Files) {
     Read_Closure(Files);
     EXPECT_THROW(Bindo::Elaborators::Order_Units(Order), Types::Unrecoverable_Error);
     return Capture->Take();
   }
-
-  Bindo::Unit_Order Order{1, 16, 100, "Order"};
 };
 
 TEST_F(Bindo_Diagnostics, ExplainsAnElaborateAllCircularity) {

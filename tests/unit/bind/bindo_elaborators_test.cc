@@ -12,23 +12,12 @@ using Test_Support::ALI_File;
 using Test_Support::Header;
 using ::testing::ElementsAreArray;
 
-class Bindo_Elaborators : public Test_Support::Bindo_Test {
+class Bindo_Elaborators : public Test_Support::Bindo_Order_Test {
 protected:
-  void SetUp() override {
-    Bindo_Test::SetUp();
-    Order.Init();
-  }
-  void TearDown() override {
-    Order.Free_Storage();
-    Bindo_Test::TearDown();
-  }
-
   Order_Outcome Order_Graph() {
     Build();
     return Bindo::Elaborators::Order_Library_Graph(*G, Order);
   }
-
-  Bindo::Unit_Order Order{1, 16, 100, "Order"};
 };
 
 // x has Elaborate_Body; each body's elaboration calls a function of the

@@ -115,4 +115,19 @@ protected:
   std::unique_ptr<Bindo::Graphs::Invocation_Graphs::Invocation_Graph> IG;
 };
 
+// The same with an order to fill.
+class Bindo_Order_Test : public Bindo_Test {
+protected:
+  void SetUp() override {
+    Bindo_Test::SetUp();
+    Order.Init();
+  }
+  void TearDown() override {
+    Order.Free_Storage();
+    Bindo_Test::TearDown();
+  }
+
+  Bindo::Unit_Order Order{1, 16, 100, "Order"};
+};
+
 } // namespace Test_Support
