@@ -158,3 +158,47 @@ TEST_F(Bindo_Elaborators, DriverSetsPositionsOrFailsTheRun) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Bindo_Elaborators, TracesItsDecisions) {
+  Read_Closure({{"main.ali", Header() + "U main%b main.adb\nW pkg%s\n"},
+                {"pkg.ali", Header() + "U pkg%b pkg.adb\nU pkg%s pkg.ads\n"}});
+  Debug::Debug_Flag_Underscore_T = true;
+  Bindo::Elaborators::Order_Units(Order);
+  const std::string Trace = Capture->Take();
+  // Step 0 sorts the vertices, each step elaborates a component; every
+  // line carries the step, vertices their name and counts.
+  for (const char* Line :
+       {"   0: add elaborable vertex (LGV_Id_", "   0: add waiting vertex (LGV_Id_",
+        "   0:   name = pkg%s\n", "   0:   pending strong predecessors:      0\n",
+        "   1: elaborable vertices: 1\n", "   1:   elaborable vertex (LGV_Id_",
+        "   1: waiting vertices: 2\n", "   1: elaborating component (Comp_Id_",
+        "   1:   elaborating vertex (LGV_Id_", "   1:     updating successor (LGV_Id_",
+        "   1:       add elaborable component successor (LGV_Id_",
+        "   1:       add elaborable successor (LGV_Id_", "   2: elaborating component (Comp_Id_"}) {
+    EXPECT_THAT(Trace, ::testing::HasSubstr(Line));
+  }
+  // The last step finds nothing to pick.
+  EXPECT_TRUE(Trace.ends_with("   3: elaborable vertices: 0\n   3: waiting vertices: 0\n"));
+}
+
+TEST_F(Bindo_Elaborators, TracesTheCycleSearch) {
+  Read_Closure({
+      {"a.ali", Header() + "U a%b a.adb\nW b%s b.ads b.ali EA\nU a%s a.ads\n"},
+      {"b.ali", Header() + "U b%b b.adb\nW a%s a.ads a.ali EA\nU b%s b.ads\n"},
+  });
+  Debug::Debug_Flag_Underscore_t = true;
+  EXPECT_THROW(Bindo::Elaborators::Order_Units(Order), Types::Unrecoverable_Error);
+  const std::string Trace = Capture->Take();
+  for (const char* Line :
+       {"\ncomponent (Comp_", "\n  library graph vertex (LGV_Id_",
+        "\n    Unit (U_Id_1) name = a%b\n", "\n    library graph edge (LGE_Id_",
+        "\n      kind = ELABORATE_ALL_EDGE\n", "\n      Predecessor (LGV_Id_",
+        "\n      Successor   (LGV_Id_", "  cycle (LGC_Id_", "  kind = ELABORATE_ALL_CYCLE\n",
+        "  invocation edges = 0\n", "  length: 2\n"}) {
+    EXPECT_THAT(Trace, ::testing::HasSubstr(Line));
+  }
+}
+
+} // namespace
