@@ -1,10 +1,14 @@
 // The two loops of the legacy elaboration order and their choice rules.
 #include "bind/binde-internal.h"
 #include "core/debug.h"
+#include "core/namet.h"
 #include "core/opt.h"
 #include "core/output.h"
 #include "libinfo/binderr.h"
-#include "libinfo/butil.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Binde {
 
@@ -12,6 +16,37 @@ using ALI::Unit;
 using ALI::Unit_Role;
 
 namespace {
+
+// Each unit's place in the byte-wise order of unit names, computed once per
+// bind: the last choice rule compares places instead of name texts.
+std::vector<int32_t> Name_Rank;
+
+void Rank_Unit_Names() {
+  const Unit_Entry_Index Last = ALI::Last_Unit_Entry();
+  std::vector<Unit_Entry_Index> By_Name(static_cast<size_t>(Last));
+  for (Unit_Entry_Index U = 1; U <= Last; ++U) {
+    By_Name[static_cast<size_t>(U) - 1] = U;
+  }
+  std::vector<std::string> Text(static_cast<size_t>(Last) + 1);
+  for (Unit_Entry_Index U = 1; U <= Last; ++U) {
+    Text[static_cast<size_t>(U)] = Namet::Name_Text(Unit[U].Unit_Name);
+  }
+  // Byte-wise, a proper prefix first: the order of unsigned characters.
+  std::sort(By_Name.begin(), By_Name.end(), [&](Unit_Entry_Index A, Unit_Entry_Index B) {
+    return std::lexicographical_compare(
+        Text[A].begin(), Text[A].end(), Text[B].begin(), Text[B].end(), [](char X, char Y) {
+          return static_cast<unsigned char>(X) < static_cast<unsigned char>(Y);
+        });
+  });
+  Name_Rank.assign(static_cast<size_t>(Last) + 1, 0);
+  for (size_t I = 0; I < By_Name.size(); ++I) {
+    Name_Rank[static_cast<size_t>(By_Name[I])] = static_cast<int32_t>(I);
+  }
+}
+
+bool Sorts_Before(Unit_Entry_Index U1, Unit_Entry_Index U2) {
+  return Name_Rank[U1] < Name_Rank[U2];
+}
 
 bool Is_Waiting_Body(Unit_Entry_Index U) {
   return Unit[U].Role == Unit_Role::IS_BODY && UNR[U + 1].Chosen_Position != 0;
@@ -131,8 +166,7 @@ bool Better_Choice_Optimistic(Unit_Entry_Index U1, Unit_Entry_Index U2) {
     }
     return Fewer;
   }
-  return Trace(Butil::Unit_Name_Sorts_Before(Unit[U1].Unit_Name, Unit[U2].Unit_Name),
-               "  choose on alpha order");
+  return Trace(Sorts_Before(U1, U2), "  choose on alpha order");
 }
 
 bool Better_Choice_Pessimistic(Unit_Entry_Index U1, Unit_Entry_Index U2) {
@@ -171,8 +205,7 @@ bool Better_Choice_Pessimistic(Unit_Entry_Index U1, Unit_Entry_Index U2) {
                    More ? "  True based on Num_Pred compare" : "  False based on Num_Pred compare");
     }
   }
-  return Trace(Butil::Unit_Name_Sorts_Before(Unit[U2].Unit_Name, Unit[U1].Unit_Name),
-               "  choose on reverse alpha order");
+  return Trace(Sorts_Before(U2, U1), "  choose on reverse alpha order");
 }
 
 void Trace_Considering(Unit_Entry_Index U) {
@@ -291,6 +324,7 @@ void Compute_Order(Bindo::Unit_Order& Order, Types::Name_Id Main_Library_File) {
     Binderr::Post_Error("?since all units compiled with static elaboration model");
   }
   SCC_Order_Failed = false;
+  Rank_Unit_Names();
   const bool Old_Only = Debug::Debug_Flag_o || Debug::Debug_Flag_p;
   if (!Old_Only) {
     Debug_Line(Debug::Debug_Flag_v, "Doing new...");
