@@ -1,0 +1,3 @@
+€with A; use A;
+separate (Q)
+procedure R is begin null; end; 

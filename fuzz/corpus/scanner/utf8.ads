@@ -1,0 +1,3 @@
++﻿package Ωmega is
+   Café : Integer := 1; -- x y
+end Ωmega;
