@@ -1,0 +1,7 @@
+--  BEGIN Object file/option list
+   --   a.o
+   --   -shared
+   --   -ldrosk-12
+   --   -lm
+   --  
+--  END Object file/option list   

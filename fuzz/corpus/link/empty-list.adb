@@ -1,0 +1,2 @@
+--  BEGIN Object file/option list
+--  END Object file/option list   
