@@ -23,7 +23,6 @@ using Types::Char_Code;
 using Types::No_Name;
 
 constexpr uint8_t No_Decoding_Needed = 1;
-constexpr int32_t Max_Name_Length = 32767;
 constexpr int32_t Chars_Reserve_While_Frozen = 5000;
 constexpr int32_t Entries_Reserve_While_Frozen = 100;
 constexpr char Lower_Hex[] = "0123456789abcdef";

@@ -66,6 +66,9 @@ private:
 
 inline constexpr int32_t Shared_Name_Buffer_Max = 131064;
 
+// The longest name the table holds.
+inline constexpr int32_t Max_Name_Length = 32767;
+
 // The one global buffer through which most operations go.
 extern constinit Text_Buffer Shared_Name_Buffer;
 

@@ -380,6 +380,12 @@ template <class Hooks> void Scanner<Hooks>::Scan_Identifier_At(Source_Ptr P) {
 template <class Hooks>
 void Scanner<Hooks>::Set_Identifier_Token(const Scans::Short_Text& Text, bool Has_Capital) {
   Scans::Token = Scans::TOK_IDENTIFIER;
+  if constexpr (!Hooks::Checksum_Only) {
+    // A name longer than the name table takes can only stand on a line too
+    // long to be scanned, which its line end reports: keep its beginning.
+    Namet::Text_Buffer& Buf = Namet::Shared_Name_Buffer;
+    Buf.Length = std::min(Buf.Length, Namet::Max_Name_Length);
+  }
   const Types::Name_Id Name =
       Hooks::Checksum_Only ? Scans::Reserved_Word_Name(Text) : Find_Or_Add_Identifier();
   Scans::Token_Name = Hooks::Checksum_Only ? Types::No_Name : Name;

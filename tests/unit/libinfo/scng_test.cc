@@ -437,6 +437,8 @@ TEST_F(Scng_Test, AnOverlongLineStopsTheScan) {
   EXPECT_THROW(Checksum_Of(Words), Types::Unrecoverable_Error);
   EXPECT_THROW(Checksum_Of(std::string(10'000, '\t') + "x;\n"), Types::Unrecoverable_Error);
   EXPECT_THROW(Checksum_Of(std::string(40'000, ' ') + "x;\n"), Types::Unrecoverable_Error);
+  // An identifier longer than any name: the line is reported, not the name.
+  EXPECT_THROW(Checksum_Of("x := " + std::string(40'000, 'y') + ";\n"), Types::Unrecoverable_Error);
   // Long but within the limit.
   EXPECT_NO_THROW(Checksum_Of(Words.substr(0, 32'000) + "\n"));
 }
