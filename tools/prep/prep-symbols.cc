@@ -7,6 +7,7 @@
 #include "core/stringt.h"
 #include "core/widechar.h"
 #include "tools/prep/prep.h"
+#include "tools/prep/vprep.h"
 
 #include <algorithm>
 #include <array>
@@ -27,6 +28,7 @@ Scan_Proc Scan_Callback = nullptr;
 Set_Ignore_Errors_Proc Ignore_Errors_Callback = nullptr;
 Put_Char_Proc Put_Char_Callback = nullptr;
 New_Line_Proc New_Line_Callback = nullptr;
+Put_Text_Proc Put_Text_Callback = nullptr;
 
 namespace {
 
@@ -67,10 +69,6 @@ bool Is_Letter(char C) {
 
 bool Is_Digit(char C) {
   return C >= '0' && C <= '9';
-}
-
-std::string Quoted(std::string_view Text) {
-  return "\"" + std::string(Text) + "\"";
 }
 
 // The characters of a string's codes, wide ones in the encoding in force.
@@ -156,7 +154,7 @@ void Store_Symbol(const Symbol_Data& Data) {
 Symbol_Data Parse_Command_Line_Definition(std::string_view Definition) {
   const size_t Equal = Definition.find('=');
   if (Equal == 0) {
-    Osint::Stop_With_Error("invalid symbol definition " + Quoted(Definition));
+    Osint::Stop_With_Error("invalid symbol definition " + Vprep::Quoted(Definition));
   }
 
   Symbol_Data Result = Default_Symbol_Data;
@@ -170,7 +168,7 @@ Symbol_Data Parse_Command_Line_Definition(std::string_view Definition) {
     if (!Quoted_Value) {
       for (char C : Value) {
         if (!Is_Letter(C) && !Is_Digit(C) && C != '_' && C != '.') {
-          Osint::Stop_With_Error("illegal value " + Quoted(Value));
+          Osint::Stop_With_Error("illegal value " + Vprep::Quoted(Value));
         }
       }
     }
@@ -181,19 +179,19 @@ Symbol_Data Parse_Command_Line_Definition(std::string_view Definition) {
 
   // The name is checked after the value.
   if (Name.empty() || !Is_Letter(Name[0])) {
-    Osint::Stop_With_Error("symbol " + Quoted(Name) + " does not start with a letter");
+    Osint::Stop_With_Error("symbol " + Vprep::Quoted(Name) + " does not start with a letter");
   }
   for (size_t J = 1; J < Name.size(); ++J) {
     const char C = Name[J];
     if (C == '_') {
       if (J == Name.size() - 1) {
-        Osint::Stop_With_Error("symbol " + Quoted(Name) + " end with a '_'");
+        Osint::Stop_With_Error("symbol " + Vprep::Quoted(Name) + " end with a '_'");
       }
       if (Name[J + 1] == '_') {
-        Osint::Stop_With_Error("symbol " + Quoted(Name) + " contains consecutive '_'");
+        Osint::Stop_With_Error("symbol " + Vprep::Quoted(Name) + " contains consecutive '_'");
       }
     } else if (!Is_Letter(C) && !Is_Digit(C)) {
-      Osint::Stop_With_Error("symbol " + Quoted(Name) + " contains illegal character(s)");
+      Osint::Stop_With_Error("symbol " + Vprep::Quoted(Name) + " contains illegal character(s)");
     }
   }
 

@@ -115,6 +115,11 @@ extern New_Line_Proc New_Line_Callback;
 void Set_Callbacks(Error_Msg_Proc Error_Msg, Scan_Proc Scan, Set_Ignore_Errors_Proc Set_Ignore,
                    Put_Char_Proc Put_Char, New_Line_Proc New_Line);
 
+// Optional: writes a run of characters at once, as Put_Char_Callback would
+// one by one. The engine uses it for the text it copies when it is set.
+using Put_Text_Proc = void (*)(std::string_view Text);
+extern Put_Text_Proc Put_Text_Callback;
+
 // ---------------------------------------------------------------------------
 // Lines and conditions
 

@@ -27,10 +27,6 @@ namespace Vprep {
 
 namespace {
 
-std::string Quoted(std::string_view Text) {
-  return "\"" + std::string(Text) + "\"";
-}
-
 // ---------------------------------------------------------------------------
 // The output file: written to a new file beside it, renamed into place once
 // complete.
@@ -61,8 +57,11 @@ void Create_Output() {
     Osint::Stop_With_Error("unable to create output file " + Quoted(Output_File_Name));
   }
   // The permissions of a newly created file.
-  const mode_t Mask = ::umask(0);
-  ::umask(Mask);
+  static const mode_t Mask = [] {
+    const mode_t M = ::umask(0);
+    ::umask(M);
+    return M;
+  }();
   ::fchmod(Output_FD, 0666 & ~Mask);
   Output_Buffer.clear();
   Output_Buffer.reserve(Output_Buffer_Size + 1);
@@ -91,11 +90,13 @@ void Complete_Output() {
 
 // The output of a file that failed: no output file is left under its name,
 // unless that name is the input itself, which stays as it was.
-void Remove_Failed_Output(const struct stat* Input) {
+void Remove_Failed_Output() {
   Discard_Output();
-  struct stat Info;
-  if (::stat(Output_File_Name.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode) ||
-      (Input != nullptr && Info.st_dev == Input->st_dev && Info.st_ino == Input->st_ino)) {
+  struct stat Output_Info;
+  struct stat Input_Info;
+  if (::stat(Output_File_Name.c_str(), &Output_Info) != 0 || !S_ISREG(Output_Info.st_mode) ||
+      (::stat(Input_File_Name.c_str(), &Input_Info) == 0 &&
+       Output_Info.st_dev == Input_Info.st_dev && Output_Info.st_ino == Input_Info.st_ino)) {
     return;
   }
   ::unlink(Output_File_Name.c_str());
@@ -134,20 +135,24 @@ void Walk(const std::string& In, const std::string& Out) {
   }
   // The entries are taken before any file is written, so that outputs
   // written into this directory are not read as inputs.
-  std::vector<std::string> Entries;
+  // The kind of an entry is known without a look at the file itself for
+  // most file systems; a symbolic link is followed.
+  std::vector<std::pair<std::string, unsigned char>> Entries;
   while (const dirent* Entry = ::readdir(Directory)) {
     const std::string_view Name = Entry->d_name;
     if (Name != "." && Name != "..") {
-      Entries.emplace_back(Name);
+      Entries.emplace_back(Name, Entry->d_type);
     }
   }
   ::closedir(Directory);
 
-  for (const std::string& Entry : Entries) {
+  for (const auto& [Entry, Kind] : Entries) {
     const std::string In_Path = In + '/' + Entry;
     const std::string Out_Path = Out + '/' + Entry;
     struct stat Info;
-    if (::stat(In_Path.c_str(), &Info) != 0) {
+    if (Kind == DT_REG) {
+      Info.st_mode = S_IFREG;
+    } else if (::stat(In_Path.c_str(), &Info) != 0) {
       continue;
     }
     if (S_ISREG(Info.st_mode)) {
@@ -193,16 +198,20 @@ void Put_New_Line() {
   Put_Output_Char('\n');
 }
 
+void Put_Output_Text(std::string_view Text) {
+  Output_Buffer.append(Text);
+  if (Output_Buffer.size() >= Output_Buffer_Size) {
+    Flush_Output();
+  }
+}
+
 void Process_One_File() {
   Create_Output();
   const Sinput::Source_File_Number Source = Sinput::C::Load_File(Input_File_Name);
   if (Source == Sinput::No_Source_File) {
-    Remove_Failed_Output(nullptr);
+    Remove_Failed_Output();
     Osint::Stop_With_Error("unable to find input file " + Quoted(Input_File_Name));
   }
-  struct stat Input_Info;
-  const bool Input_Known = ::stat(Input_File_Name.c_str(), &Input_Info) == 0;
-
   Errutil::Start_Messages();
   Sinput::Main_File_Number = Source;
   Scanner::Begin_Source(Source);
@@ -228,7 +237,7 @@ void Process_One_File() {
   }
 
   if (Err_Vars::Total_Errors > 0) {
-    Remove_Failed_Output(Input_Known ? &Input_Info : nullptr);
+    Remove_Failed_Output();
     Errutil::Finish_Messages("input");
     Osint::Stop_Program(Osint::E_NO_COMPILE);
   }

@@ -30,10 +30,6 @@ bool Is_Directory(const std::string& Path) {
   return ::stat(Path.c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
 }
 
-std::string Quoted(std::string_view Text) {
-  return "\"" + std::string(Text) + "\"";
-}
-
 void Set_Switch(char Letter) {
   switch (Letter) {
   case 'a':
@@ -151,6 +147,7 @@ void Run_Preprocessor_Tool() {
   Prep::Initialize_True_False();
   Prep::Set_Callbacks(Errutil::Post_Message, Scanner::Next_Token, Errutil::Ignore_All_Errors,
                       Put_Output_Char, Put_New_Line);
+  Prep::Put_Text_Callback = Put_Output_Text;
   Scanner::Configure();
   Prep::Initialize_Symbol_Table();
 

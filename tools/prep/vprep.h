@@ -45,12 +45,24 @@ void Process_Directory(const std::string& In, const std::string& Out);
 // with its "$" references to symbols of non-string values replaced.
 void Substitute_Symbols_In_Name();
 
+// Text between double-quote characters, as messages show names.
+inline std::string Quoted(std::string_view Text) {
+  std::string Result;
+  Result.reserve(Text.size() + 2);
+  Result += '"';
+  Result += Text;
+  Result += '"';
+  return Result;
+}
+
 void Print_Version_Banner();
 void Print_Usage();
 
 // The engine's output callbacks: one character, one line end.
 void Put_Output_Char(char C);
 void Put_New_Line();
+// The same for a run of characters.
+void Put_Output_Text(std::string_view Text);
 
 // The scanner of definition files and input files.
 namespace Scanner {
