@@ -208,6 +208,31 @@ bool Read_Digits(std::string_view Text, size_t& J, int Base, uint64_t& Value) {
   return Any;
 }
 
+// The two operators that join operands: the word of their short-circuit
+// form, the result after which that form leaves the rest unevaluated, and
+// the messages for mixing them with "not" and with each other.
+struct Operator_Rule {
+  Token_Kind Operator;
+  Token_Kind Short_Circuit;
+  Token_Kind Other;
+  bool Decisive_Result;
+  std::string_view Mixed_With_Not;
+  std::string_view Mixed_With_Other;
+};
+
+constexpr Operator_Rule And_Rule{TOK_AND,
+                                 TOK_THEN,
+                                 TOK_OR,
+                                 false,
+                                 "mixing NOT and AND is not allowed, parentheses are required",
+                                 "mixing OR and AND is not allowed"};
+constexpr Operator_Rule Or_Rule{TOK_OR,
+                                TOK_ELSE,
+                                TOK_AND,
+                                true,
+                                "mixing NOT and OR is not allowed, parentheses are required",
+                                "mixing AND and OR is not allowed"};
+
 } // namespace
 
 bool Integer_Value_Of_Text(std::string_view Text, int32_t& Value) {
@@ -328,36 +353,22 @@ bool Evaluate_Expression(bool Evaluate_It, bool Complemented) {
       break;
     }
 
-    if (Token == TOK_AND) {
-      if (Complemented) {
-        Error_Callback("mixing NOT and AND is not allowed, parentheses are required", Token_Ptr);
-      } else if (Operator == TOK_OR) {
-        Error_Callback("mixing OR and AND is not allowed", Token_Ptr);
-      }
-      Scan();
-      Operator = TOK_AND;
-      if (Token == TOK_THEN) {
-        Scan();
-        if (!Result) {
-          Evaluate = false;
-        }
-      }
-    } else if (Token == TOK_OR) {
-      if (Complemented) {
-        Error_Callback("mixing NOT and OR is not allowed, parentheses are required", Token_Ptr);
-      } else if (Operator == TOK_AND) {
-        Error_Callback("mixing AND and OR is not allowed", Token_Ptr);
-      }
-      Scan();
-      Operator = TOK_OR;
-      if (Token == TOK_ELSE) {
-        Scan();
-        if (Result) {
-          Evaluate = false;
-        }
-      }
-    } else {
+    if (Token != TOK_AND && Token != TOK_OR) {
       return Result;
+    }
+    const Operator_Rule& Rule = Token == TOK_AND ? And_Rule : Or_Rule;
+    if (Complemented) {
+      Error_Callback(Rule.Mixed_With_Not, Token_Ptr);
+    } else if (Operator == Rule.Other) {
+      Error_Callback(Rule.Mixed_With_Other, Token_Ptr);
+    }
+    Scan();
+    Operator = Rule.Operator;
+    if (Token == Rule.Short_Circuit) {
+      Scan();
+      if (Result == Rule.Decisive_Result) {
+        Evaluate = false;
+      }
     }
   }
 }

@@ -185,6 +185,15 @@ void Walk(const std::string& In, const std::string& Out) {
   Output_Directory = Out;
 }
 
+// The file's summary line, its messages (in their brief form) having been
+// written: the message writer's verbose listing with no message left to
+// list is that line alone.
+void Write_Summary() {
+  Opt::Verbose_Output = true;
+  Errutil::Finish_Messages("input");
+  Opt::Verbose_Output = false;
+}
+
 } // namespace
 
 void Put_Output_Char(char C) {
@@ -239,15 +248,15 @@ void Process_One_File() {
   if (Err_Vars::Total_Errors > 0) {
     Remove_Failed_Output();
     Errutil::Finish_Messages("input");
+    if (Verbose) {
+      Write_Summary();
+    }
     Osint::Stop_Program(Osint::E_NO_COMPILE);
   }
 
   Complete_Output();
   if (Verbose) {
-    // The summary alone: a file without errors has no messages to list.
-    Opt::Verbose_Output = true;
-    Errutil::Finish_Messages("input");
-    Opt::Verbose_Output = false;
+    Write_Summary();
   }
   Sinput::Free_All_Sources();
 }

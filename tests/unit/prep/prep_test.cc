@@ -6,6 +6,7 @@
 #include "core/snames.h"
 #include "core/stringt.h"
 #include "libinfo/scans.h"
+#include "libinfo/sources_support.h"
 #include "tools/prep/prep.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,10 @@
 
 namespace {
 
-class Prep_Test : public ::testing::Test {
+class Prep_Test : public Test_Support::Sources_Test {
 protected:
   void SetUp() override {
-    Namet::Initialize();
-    Snames::Initialize();
-    Snames::Enter_Preset_Names();
-    Csets::Initialize();
-    Stringt::Initialize();
+    Sources_Test::SetUp();
     Prep::Callbacks_Ready = false;
     Prep::Initialize_True_False();
     Prep::Initialize_Symbol_Table();
