@@ -27,10 +27,10 @@ namespace {
 constexpr std::string_view Tool_Word = "vurllink";
 
 // Names of the generated files.
-std::string Generated_Spec_Name;
-std::string Generated_Body_Name;
-std::string Generated_ALI_Name;
-std::string Generated_Object_Name;
+constinit std::string Generated_Spec_Name;
+constinit std::string Generated_Body_Name;
+constinit std::string Generated_ALI_Name;
+constinit std::string Generated_Object_Name;
 
 // Puts the directory of the command, made absolute with its links
 // resolved, in front of PATH, so that the programs installed beside this

@@ -57,8 +57,8 @@ inline constexpr Target_Link_Settings Settings = {
 // succeeded.
 void Vurllink();
 
-// Starts the tables and the state of a run (step one of the main procedure;
-// also for the unit tests).
+// Empties the tables and resets the state of a run: the first thing the
+// main procedure does, and what the unit tests start from.
 void Initialize();
 
 // "<tool>: " and the message on the current output (standard output).
