@@ -82,6 +82,12 @@ TEST_F(Bindo_Augmentors, AddsAnEdgeWhereTheWalkEntersAnotherUnitPart) {
        "G r c none [main__elab main 1 1 none] [zf z 1 1 none]\n",
        "",
        {}},
+      // A damaged file: no construct is the relation's invoker.
+      {"invoker that no construct declares",
+       "",
+       "G r c none [ghost main 9 9 none] [af a 2 4 none]\n",
+       "",
+       {}},
   };
   for (const Augment_Case& C : Cases) {
     SCOPED_TRACE(C.Name);
