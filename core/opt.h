@@ -122,6 +122,7 @@ inline constinit std::vector<std::string> Error_Warning_Patterns;
 inline bool All_Errors_Mode = false;
 inline bool Warn_On_Unreferenced_Entity = false;
 inline bool Warn_On_Unreferenced_Formal = false;
+inline bool Warn_On_Obsolescent_Feature = false;
 
 // Message listing.
 inline bool JSON_Output = false;
@@ -152,6 +153,8 @@ inline Tri_State_Switch Qorda_Mode_Setting = Tri_State_Switch::NONE;
 inline bool Mirkelan_Mode = false;
 inline bool Expander_Active = false;
 inline bool Try_Semantics = false;
+// The SCIL form of the tree is produced for static analysis.
+inline bool Generate_SCIL = false;
 inline bool Symbols_In_Comments = false;
 inline bool Tagged_Word_Seen = false;
 inline int32_t Comparison_Round_Limit = 8000;

@@ -664,7 +664,7 @@ void Write_Caret_Display(Source_Span Span, std::string_view Colour) {
 }
 
 // ---------------------------------------------------------------------------
-// JSON pieces
+// JSON locations and messages
 
 void Write_Json_Location(Source_Ptr P) {
   Json_Put("{\"file\":\"");

@@ -2,6 +2,7 @@
 // merging, the order of the chain, the counters and the limits, posting on
 // nodes, removal of warnings, closing the list and the fixed-text reports.
 #include "errout_support.h"
+#include "libinfo/ali-util.h"
 
 #include <vector>
 
@@ -281,6 +282,22 @@ TEST_F(Errout_Post_Test, FixedTextReports) {
   EXPECT_EQ(Chain(), std::vector<std::string>{"allocator not allowed in no run time mode"});
   EXPECT_EQ(Err_Vars::Run_Time_Violations, 1);
   EXPECT_EQ(Err_Vars::Serious_Errors, 0);
+}
+
+TEST_F(Errout_Post_Test, TheChecksumScannerReportsNoLanguageFeature) {
+  // A "-m" check scans with the checksum scanner: a target name in a unit
+  // of an older language version must not reach the message store.
+  Opt::Ada_Language_Version = Opt::Language_Version::ADA_2012;
+  const auto T = Load("procedure Q is begin X := @ + 1; end Q;\n", "q.adb");
+  ALI::Util::Scanner::Initialize_Scanner(T);
+  bool Target_Name_Seen = false;
+  do {
+    ALI::Util::Scanner::Scan();
+    Target_Name_Seen |= Scans::Token == Scans::TOK_AT_SIGN;
+  } while (Scans::Token != Scans::TOK_EOF);
+  EXPECT_TRUE(Target_Name_Seen);
+  EXPECT_TRUE(Chain().empty());
+  EXPECT_EQ(Erroutc::Error.Last(), 0);
 }
 
 } // namespace
