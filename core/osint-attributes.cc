@@ -26,6 +26,7 @@ void Fill_Status(const char* Path, File_Attributes& Attr) {
     Attr.Exists = 0;
     Attr.Regular = 0;
     Attr.Directory = 0;
+    Attr.Write_Permission = 0;
     Attr.Timestamp = Invalid_Time;
     Attr.File_Length = -1;
     return;
@@ -34,6 +35,7 @@ void Fill_Status(const char* Path, File_Attributes& Attr) {
   Attr.Exists = 1;
   Attr.Regular = S_ISREG(Info.st_mode) ? 1 : 0;
   Attr.Directory = S_ISDIR(Info.st_mode) ? 1 : 0;
+  Attr.Write_Permission = (Info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 ? 1 : 0;
   Attr.Timestamp = static_cast<int64_t>(Info.st_mtime);
   Attr.File_Length = static_cast<int64_t>(Info.st_size);
 }
@@ -86,11 +88,11 @@ bool Attr_Is_Writable(const char* Path, File_Attributes& Attr) {
   if (Attr.Writable == Unknown) {
     // The system grants a privileged user write access to any file; a file
     // without any write permission still counts as read-only then.
-    struct stat Info;
-    Attr.Writable = access(Path, W_OK) == 0 && stat(Path, &Info) == 0 &&
-                            (Info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0
-                        ? 1
-                        : 0;
+    Attr.Writable = 0;
+    if (access(Path, W_OK) == 0) {
+      Fill_Status(Path, Attr);
+      Attr.Writable = Attr.Write_Permission == 1 ? 1 : 0;
+    }
   }
   return Attr.Writable == 1;
 }

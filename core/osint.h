@@ -169,11 +169,12 @@ struct File_Attributes {
   uint8_t Symbolic_Link;
   uint8_t Regular;
   uint8_t Directory;
+  uint8_t Write_Permission; // some write permission bit is set
   int64_t Timestamp;
   int64_t File_Length;
 };
 
-inline constexpr File_Attributes Unknown_Attributes = {0,   127, 127, 127, 127,
+inline constexpr File_Attributes Unknown_Attributes = {0,   127, 127, 127, 127, 127,
                                                        127, 127, 127, -2,  -1};
 
 bool Is_Directory(const char* Path, File_Attributes& Attr);

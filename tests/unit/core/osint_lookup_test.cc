@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +66,29 @@ TEST_F(Osint_Lookup, SourcesAreSearchedInPathOrder) {
     Opt::Search_Primary_Directory = C.Primary;
     EXPECT_EQ(Text(Osint::Locate_File(Name(C.File), C.Kind)), C.Found) << C.File;
   }
+}
+
+// A file counts as writable when the system grants write access and some
+// write permission bit is set; the answer is the same whether or not the
+// file's status was already asked for the same attributes record.
+TEST_F(Osint_Lookup, WritabilityNeedsAccessAndAWritePermissionBit) {
+  struct Case {
+    mode_t Mode;
+    bool Writable;
+  };
+  const Case Cases[] = {{0644, true}, {0200, true}, {0444, false}, {0555, false}};
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Mode);
+    const std::string Path = Work.Write("lib.ali", "", C.Mode);
+    Osint::File_Attributes Fresh = Osint::Unknown_Attributes;
+    EXPECT_EQ(Osint::Attr_Is_Writable(Path.c_str(), Fresh), C.Writable);
+    Osint::File_Attributes Known = Osint::Unknown_Attributes;
+    ASSERT_TRUE(Osint::Is_Regular_File(Path.c_str(), Known));
+    EXPECT_EQ(Osint::Attr_Is_Writable(Path.c_str(), Known), C.Writable);
+    ASSERT_EQ(unlink(Path.c_str()), 0);
+  }
+  Osint::File_Attributes Missing = Osint::Unknown_Attributes;
+  EXPECT_FALSE(Osint::Attr_Is_Writable("none.ali", Missing));
 }
 
 TEST_F(Osint_Lookup, ConfigurationFilesAreNeverSearched) {
