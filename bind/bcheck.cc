@@ -178,6 +178,34 @@ void Check_Library_Versions() {
   }
 }
 
+namespace {
+
+// A library file cut short or damaged may lack the dependency line of the
+// source of one of its units: its stamps then prove nothing, so the file is
+// reported as incomplete. True when it was.
+bool Report_Missing_Own_Source(Library_Info_Index A) {
+  for (ALI::Unit_Entry_Index U = ALIs[A].First_Unit; U >= 1 && U <= ALIs[A].Last_Unit; ++U) {
+    const Name_Id Own = ALI::Unit[U].Source_File;
+    if (Own == Types::No_Name) {
+      continue;
+    }
+    bool Recorded = false;
+    for (ALI::Dependency_Index D = ALIs[A].First_Dependency;
+         D <= ALIs[A].Last_Dependency && !Recorded; ++D) {
+      Recorded = ALI::Sdep[D].Source_File == Own;
+    }
+    if (!Recorded) {
+      Binderr::Msg_File_1 = ALIs[A].Library_File;
+      Binderr::Msg_File_2 = Own;
+      Binderr::Post_Error("{ is incomplete: no dependency line for {, it must be recompiled");
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
+
 void Check_Stamps() {
   using ALI::Util::Source;
 
@@ -200,6 +228,9 @@ void Check_Stamps() {
   }
 
   for (Library_Info_Index A = 1; A <= ALI::Last_Library_File(); ++A) {
+    if (Report_Missing_Own_Source(A)) {
+      continue;
+    }
     for (ALI::Dependency_Index D = ALIs[A].First_Dependency; D <= ALIs[A].Last_Dependency; ++D) {
       const ALI::Sdep_Record& Dep = ALI::Sdep[D];
       if (Dep.Dummy_Stamp || Dep.Source_File == Types::No_Name) {
