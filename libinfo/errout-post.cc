@@ -44,24 +44,7 @@ std::string Non_Instance_Key(std::string_view Msg, Source_Ptr P) {
   return Key;
 }
 
-// The end of the chain as last linked, trusted while the chain has not
-// changed under it.
-Message_Id Tail = No_Message;
-uint32_t Tail_Changes = 0;
-
-Message_Id Chain_Tail() {
-  if (Erroutc::First_Message == No_Message) {
-    return No_Message;
-  }
-  if (Tail == No_Message || Tail_Changes != Erroutc::Chain_Changes) {
-    Tail = Erroutc::First_Message;
-    while (Error[Tail].Next != No_Message) {
-      Tail = Error[Tail].Next;
-    }
-    Tail_Changes = Erroutc::Chain_Changes;
-  }
-  return Tail;
-}
+constinit Erroutc::Chain_Tail_Cache Tail;
 
 bool Is_Instance_Copy(Sinput::Source_File_Number F) {
   return F != Sinput::No_Source_File && Sinput::Instantiation_Of(F) != Types::No_Location;
@@ -204,7 +187,7 @@ void Merge_Continuation() {
 bool Chain_Message(Message_Id Id) {
   const Message& E = Error[Id];
   const Source_Ptr P = E.Sptr.Ptr;
-  Message_Id Before = Chain_Tail();
+  Message_Id Before = Tail.Get();
   Message_Id After = No_Message;
   if (Before != No_Message && Comes_After(Before, E.Sfile, P, E.Optr)) {
     Before = No_Message;
@@ -237,8 +220,7 @@ bool Chain_Message(Message_Id Id) {
   }
   if (After == No_Message) {
     Erroutc::Last_Message = Id;
-    Tail = Id;
-    Tail_Changes = Erroutc::Chain_Changes;
+    Tail.Set(Id);
   }
   if (!Erroutc::Msg_Continues) {
     Erroutc::Previous_Dropped = false;
@@ -251,7 +233,7 @@ bool Chain_Message(Message_Id Id) {
 namespace Internal {
 
 void Forget_Chain_Tail() {
-  Tail = No_Message;
+  Tail.Forget();
 }
 
 void Forget_Non_Instance_Messages() {

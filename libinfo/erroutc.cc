@@ -250,4 +250,18 @@ void Dump_Message(Message_Id M) {
   Output::Debug_Write_Text_And_Integer("  Node     =", E.Node);
 }
 
+Message_Id Chain_Tail_Cache::Get() {
+  if (First_Message == No_Message) {
+    return No_Message;
+  }
+  if (Tail == No_Message || Changes != Chain_Changes) {
+    Tail = First_Message;
+    while (Error[Tail].Next != No_Message) {
+      Tail = Error[Tail].Next;
+    }
+    Changes = Chain_Changes;
+  }
+  return Tail;
+}
+
 } // namespace Erroutc

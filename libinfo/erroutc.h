@@ -97,6 +97,24 @@ inline Message_Id Current_Message = No_Message;
 // a writer that remembers a place in the chain knows to look again.
 inline uint32_t Chain_Changes = 0;
 
+// The last message of the chain as a writer last linked it, so that
+// messages posted in source order are chained in constant time. It is
+// trusted only while the chain has not changed under it (Chain_Changes
+// covers deletion, purging and a new table) and is not empty.
+class Chain_Tail_Cache {
+public:
+  Message_Id Get();
+  void Set(Message_Id Id) {
+    Tail = Id;
+    Changes = Chain_Changes;
+  }
+  void Forget() { Tail = No_Message; }
+
+private:
+  Message_Id Tail = No_Message;
+  uint32_t Changes = 0;
+};
+
 // Start-up: the three tables empty.
 void Initialize();
 

@@ -25,29 +25,10 @@ using Erroutc::No_Message;
 
 bool Ignoring = false;
 
-// The last message of the chain, as this writer last linked it, so that
-// messages posted in source order are chained in constant time. It is
-// trusted only while the chain has not changed under it (Chain_Changes
-// covers deletion, purging and a new table) and is not empty.
-Message_Id Tail = No_Message;
-uint32_t Tail_Changes = 0;
-
-Message_Id Chain_Tail() {
-  if (Erroutc::First_Message == No_Message) {
-    return No_Message;
-  }
-  if (Tail == No_Message || Tail_Changes != Erroutc::Chain_Changes) {
-    Tail = Erroutc::First_Message;
-    while (Error[Tail].Next != No_Message) {
-      Tail = Error[Tail].Next;
-    }
-    Tail_Changes = Erroutc::Chain_Changes;
-  }
-  return Tail;
-}
+constinit Erroutc::Chain_Tail_Cache Tail;
 
 void Forget_Tail() {
-  Tail = No_Message;
+  Tail.Forget();
 }
 
 bool Is_Upper(char C) {
@@ -196,7 +177,7 @@ void Store_Message(Source_Ptr P) {
 
   // The place in the chain: after the last message that does not come
   // later; usually the tail.
-  Message_Id Before = Chain_Tail();
+  Message_Id Before = Tail.Get();
   Message_Id After = No_Message;
   if (Before != No_Message && Goes_Before(Before, E.Sfile, P)) {
     Before = No_Message;
@@ -227,8 +208,7 @@ void Store_Message(Source_Ptr P) {
     Error[Before].Next = Id;
   }
   if (After == No_Message) {
-    Tail = Id;
-    Tail_Changes = Erroutc::Chain_Changes;
+    Tail.Set(Id);
   }
   if (!Erroutc::Msg_Continues) {
     Erroutc::Previous_Dropped = false;
