@@ -1,7 +1,7 @@
 // What the parts of the writer of the generated main program share: the
 // facts gathered before writing, the named values of the generated text and
 // the line writer. The unit is split by concern: bindgen.cc (facts, names,
-// the spec), bindgen-body.cc (the body up to the finalization routine and
+// the package spec), bindgen-body.cc (the body up to the finalization routine and
 // the main function), bindgen-adainit.cc (the elaboration routine),
 // and bindgen-lists.cc (the object file and linker option list).
 #pragma once

@@ -1,6 +1,6 @@
 // The writer of the generated main program: the facts gathered before
 // writing, the named values of the text, the name of the generated package,
-// the spec, and the order of the sections of the body.
+// the package spec, and the order of the sections of the body.
 #include "bind/bindgen.h"
 
 #include "bind/bindgen-internal.h"
@@ -158,7 +158,7 @@ void Gather_Facts(const Bindo::Unit_Order& Order) {
 }
 
 // ---------------------------------------------------------------------------
-// The spec
+// The package spec
 
 void Write_Spec_Main_Declarations() {
   const bool Has_Arguments = !(Targparm::Configurable_Run_Time && !Targparm::Command_Line_Args);
