@@ -485,20 +485,7 @@ void Write_Totals() {
   if (Sum > 0 && !Opt::Brief_Messages && (Opt::Verbose_Output || Opt::Full_Listing)) {
     Output::Select_Standard_Error();
   }
-  if (Main_Source_Known()) {
-    const int32_t Lines = Sinput::Last_Source_Line(Sinput::Main_File_Number);
-    Output::Write_Character(' ');
-    Output::Write_Integer(Lines);
-    Output::Write_Text(Lines == 1 ? " line: " : " lines: ");
-  }
-  if (Err_Vars::Total_Errors == 0) {
-    Output::Write_Text("No errors");
-  } else if (Err_Vars::Total_Errors == 1) {
-    Output::Write_Text("1 error");
-  } else {
-    Output::Write_Integer(Err_Vars::Total_Errors);
-    Output::Write_Text(" errors");
-  }
+  Erroutc::Write_Line_And_Error_Counts();
 
   const int32_t W = Err_Vars::Warnings_Posted - Err_Vars::Info_Warnings;
   if (W > 0) {

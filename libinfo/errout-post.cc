@@ -65,28 +65,15 @@ std::string Instance_Note(Sinput::Source_File_Number X) {
   return Inlined ? "error in inlined body #" : "instantiation error #";
 }
 
+// Counts M; an error also marks the unit of P: a serious one as having
+// serious errors, another as having errors that can be ignored.
 void Count(const Message& M, Source_Ptr P) {
-  if (M.Info) {
-    if (M.Warn) {
-      ++Err_Vars::Info_Warnings;
-      ++Err_Vars::Warnings_Posted;
-    } else {
-      ++Err_Vars::Info_Reports;
-    }
-  } else if (M.Warn || M.Style) {
-    ++Err_Vars::Warnings_Posted;
-  } else if (M.Check) {
-    ++Err_Vars::Check_Messages;
-  } else {
-    ++Err_Vars::Total_Errors;
-    if (M.Serious) {
-      ++Err_Vars::Serious_Errors;
-      Internal::Note_Serious_Error(P);
-    } else {
-      const Lib::Unit_Number U = Lib::Unit_Of_Position(P);
-      if (U <= Lib::Last_Unit() && Lib::Error_State(U) == Lib::Unit_Error_State::NONE) {
-        Lib::Set_Error_State(U, Lib::Unit_Error_State::ERROR_IGNORED);
-      }
+  if (Erroutc::Count_Message(M)) {
+    Internal::Note_Serious_Error(P);
+  } else if (!M.Info && !M.Warn && !M.Style && !M.Check) {
+    const Lib::Unit_Number U = Lib::Unit_Of_Position(P);
+    if (U <= Lib::Last_Unit() && Lib::Error_State(U) == Lib::Unit_Error_State::NONE) {
+      Lib::Set_Error_State(U, Lib::Unit_Error_State::ERROR_IGNORED);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "core/output.h"
 #include "core/widechar.h"
 #include "libinfo/erroutc.h"
+#include "libinfo/sinput.h"
 
 #include <cstdint>
 #include <limits>
@@ -220,6 +221,45 @@ void Write_Line_Number(int32_t L) {
   }
   Output::Write_Text(Image);
   Output::Write_Text(". ");
+}
+
+bool Count_Message(const Message& M) {
+  if (M.Info) {
+    if (M.Warn) {
+      ++Err_Vars::Info_Warnings;
+      ++Err_Vars::Warnings_Posted;
+    } else {
+      ++Err_Vars::Info_Reports;
+    }
+  } else if (M.Warn || M.Style) {
+    ++Err_Vars::Warnings_Posted;
+  } else if (M.Check) {
+    ++Err_Vars::Check_Messages;
+  } else {
+    ++Err_Vars::Total_Errors;
+    if (M.Serious) {
+      ++Err_Vars::Serious_Errors;
+      return true;
+    }
+  }
+  return false;
+}
+
+void Write_Line_And_Error_Counts() {
+  if (Sinput::Main_File_Number >= 1) {
+    const int32_t Lines = Sinput::Last_Source_Line(Sinput::Main_File_Number);
+    Output::Write_Character(' ');
+    Output::Write_Integer(Lines);
+    Output::Write_Text(Lines == 1 ? " line: " : " lines: ");
+  }
+  if (Err_Vars::Total_Errors == 0) {
+    Output::Write_Text("No errors");
+  } else if (Err_Vars::Total_Errors == 1) {
+    Output::Write_Text("1 error");
+  } else {
+    Output::Write_Integer(Err_Vars::Total_Errors);
+    Output::Write_Text(" errors");
+  }
 }
 
 } // namespace Erroutc

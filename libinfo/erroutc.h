@@ -150,6 +150,14 @@ Message_Id Get_Current_Message();
 // Live warnings that come from compile-time warning pragmas, over the table.
 int32_t Count_Pragma_Warnings();
 
+// Counts a message just stored by a writer in the counters of Err_Vars.
+// True when it is a serious error (counted as such).
+bool Count_Message(const Message& M);
+
+// Starts the totals line on the current output: the main source's number of
+// lines when one is known, then "No errors", "1 error" or "N errors".
+void Write_Line_And_Error_Counts();
+
 bool Has_Compilation_Errors();
 
 // ---------------------------------------------------------------------------

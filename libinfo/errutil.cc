@@ -110,26 +110,6 @@ void Build_Message_Text(std::string_view T, Source_Ptr P) {
   }
 }
 
-void Count(const Message& M) {
-  if (M.Info) {
-    if (M.Warn) {
-      ++Err_Vars::Info_Warnings;
-      ++Err_Vars::Warnings_Posted;
-    } else {
-      ++Err_Vars::Info_Reports;
-    }
-  } else if (M.Warn || M.Style) {
-    ++Err_Vars::Warnings_Posted;
-  } else if (M.Check) {
-    ++Err_Vars::Check_Messages;
-  } else {
-    ++Err_Vars::Total_Errors;
-    if (M.Serious) {
-      ++Err_Vars::Serious_Errors;
-    }
-  }
-}
-
 // M goes before Next: Next comes later in the file order.
 bool Goes_Before(Message_Id Next, Sinput::Source_File_Number Sfile, Source_Ptr P) {
   const Message& N = Error[Next];
@@ -213,7 +193,7 @@ void Store_Message(Source_Ptr P) {
   if (!Erroutc::Msg_Continues) {
     Erroutc::Previous_Dropped = false;
   }
-  Count(Error[Id]);
+  Erroutc::Count_Message(Error[Id]);
 }
 
 } // namespace
