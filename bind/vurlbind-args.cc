@@ -1,5 +1,6 @@
 // The binder's command line: argument files and the classification of each
 // argument.
+#include "bind/bindusg.h"
 #include "bind/switch-b.h"
 #include "bind/vurlbind.h"
 #include "core/command_line.h"
@@ -154,6 +155,45 @@ std::vector<std::string> Expanded_Arguments() {
   std::vector<std::string> Result;
   Expand(Arguments, Result);
   return Result;
+}
+
+void Scan_Command_Line() {
+  // Nothing after the command name: only the usage.
+  if (Command_Line::Argument_Count() == 0) {
+    Output::Select_Standard_Output();
+    Bindusg::Print_Usage();
+    Osint::Stop_Program(Osint::E_FATAL);
+  }
+
+  const std::vector<std::string> Arguments = Expanded_Arguments();
+  for (const std::string& Argument : Arguments) {
+    Scan_Argument(Argument);
+  }
+
+  if (Opt::Verbose_Output) {
+    Output::Write_Text(Command_Line::Command_Name());
+    for (const std::string& Argument : Arguments) {
+      Echo_Argument(Argument);
+    }
+    Output::End_Line();
+  }
+
+  if (Opt::Automatic_Initialization && Opt::Bind_Main_Program) {
+    Osint::Stop_With_Error("switch -a must be used in conjunction with -n or -Lxxx");
+  }
+  if (Opt::Output_File_Name_Present) {
+    if (!Output_File_Name_Taken) {
+      Osint::Stop_With_Error("output file name missing after -o");
+    }
+    if (Opt::Usage_Requested) {
+      Bindusg::Print_Usage();
+    }
+    if (Output_File_Name.size() < 5 || !Output_File_Name.ends_with(".adb")) {
+      Osint::Stop_With_Error("output file name should have .adb extension");
+    }
+  } else if (Opt::Usage_Requested) {
+    Bindusg::Print_Usage();
+  }
 }
 
 void Echo_Argument(std::string_view Argument) {

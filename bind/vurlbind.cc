@@ -6,7 +6,6 @@
 #include "bind/order/bindo.h"
 #include "bind/osint-b.h"
 #include "core/casing.h"
-#include "core/command_line.h"
 #include "core/csets.h"
 #include "core/debug.h"
 #include "core/fmap.h"
@@ -207,43 +206,7 @@ void Vurlbind() {
   Snames::Enter_Preset_Names();
 
   Switch::Check_Version_And_Help(Tool_Name, Initial_Year, Bindusg::Print_Usage);
-
-  // Nothing after the command name: only the usage.
-  if (Command_Line::Argument_Count() == 0) {
-    Output::Select_Standard_Output();
-    Bindusg::Print_Usage();
-    Osint::Stop_Program(Osint::E_FATAL);
-  }
-
-  const std::vector<std::string> Arguments = Expanded_Arguments();
-  for (const std::string& Argument : Arguments) {
-    Scan_Argument(Argument);
-  }
-
-  if (Opt::Verbose_Output) {
-    Output::Write_Text(Command_Line::Command_Name());
-    for (const std::string& Argument : Arguments) {
-      Echo_Argument(Argument);
-    }
-    Output::End_Line();
-  }
-
-  if (Opt::Automatic_Initialization && Opt::Bind_Main_Program) {
-    Osint::Stop_With_Error("switch -a must be used in conjunction with -n or -Lxxx");
-  }
-  if (Opt::Output_File_Name_Present) {
-    if (!Output_File_Name_Taken) {
-      Osint::Stop_With_Error("output file name missing after -o");
-    }
-    if (Opt::Usage_Requested) {
-      Bindusg::Print_Usage();
-    }
-    if (Output_File_Name.size() < 5 || !Output_File_Name.ends_with(".adb")) {
-      Osint::Stop_With_Error("output file name should have .adb extension");
-    }
-  } else if (Opt::Usage_Requested) {
-    Bindusg::Print_Usage();
-  }
+  Scan_Command_Line();
 
   Osint::Establish_Search_Path();
   Targparm::Load_Target_Parameters();

@@ -25,6 +25,12 @@ inline bool Output_File_Name_Taken = false;
 // warnings.
 void Vurlbind();
 
+// The command line after "--version" and "--help": the usage alone when it
+// is empty; else every argument, argument files expanded, goes to
+// Scan_Argument (and is echoed under -v), then the checks of the whole: -a
+// needs -n or -L, -o a name that ends in ".adb"; -h writes the usage.
+void Scan_Command_Line();
+
 // Classifies one command-line argument (not empty, not an argument file) and
 // records it.
 void Scan_Argument(std::string_view Argument);

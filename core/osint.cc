@@ -23,6 +23,9 @@ bool Program_Set = false;
 
 int32_t Exit_Status = 0;
 
+// Stop_Program raises Program_Stopped instead of exiting (Raise_On_Stop).
+bool Stop_Raises = false;
+
 // The simple name of the file last taken from the command line, and whether
 // its lookup stays in the primary directory.
 Name_Id Current_Main_File = Types::No_Name;
@@ -175,7 +178,14 @@ void Stop_Program(Exit_Status_Code Code) {
   if (Code == E_ABORT) {
     std::abort();
   }
+  if (Stop_Raises) {
+    throw Program_Stopped{Code};
+  }
   std::exit(Exit_Status_Of(Code));
+}
+
+void Raise_On_Stop(bool On) {
+  Stop_Raises = On;
 }
 
 void Stop_With_Error(std::string_view Message) {

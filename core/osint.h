@@ -71,6 +71,20 @@ std::string Program_Name(std::string_view Nam, std::string_view Prog);
 // output is written first.
 [[noreturn]] void Stop_Program(Exit_Status_Code Code);
 
+// Raised by Stop_Program in place of ending the process once a test or fuzz
+// driver has asked for it with Raise_On_Stop, so that the driver can run a
+// program's scanners in its own process; Code is the status the program
+// would have ended with. Programs never ask and end as they always do. Not
+// a std::exception, so that no handler of a program takes it for its own.
+struct Program_Stopped {
+  Exit_Status_Code Code;
+};
+
+// While On, Stop_Program raises Program_Stopped (after writing pending
+// output) instead of exiting; E_ABORT still aborts. Initialize leaves the
+// setting as it is.
+void Raise_On_Stop(bool On);
+
 // "<command>: <message>" on standard error, then Stop_Program (E_FATAL).
 [[noreturn]] void Stop_With_Error(std::string_view Message);
 

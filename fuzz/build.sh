@@ -16,4 +16,5 @@ CC=${CC:-clang-19} CXX=${CXX:-clang++-19} cmake -S "$root" -B "$build" -G Ninja 
   -DCMAKE_C_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS="$sanitize -stdlib=libc++ -fconstexpr-steps=100000000" \
   -DCMAKE_EXE_LINKER_FLAGS="-stdlib=libc++" -DCMAKE_CXX_STANDARD_LIBRARIES="-l:libstdc++.so.6" \
   -DCMAKE_PROJECT_INCLUDE="$root/fuzz/hook.cmake"
-cmake --build "$build" --target ali_fuzz scanner_fuzz pragmas_fuzz mapping_fuzz system_fuzz order_fuzz arguments_fuzz listing_fuzz link_fuzz prep_fuzz
+cmake --build "$build" --target ali_fuzz scanner_fuzz pragmas_fuzz mapping_fuzz system_fuzz order_fuzz arguments_fuzz listing_fuzz link_fuzz prep_fuzz \
+  make_args_fuzz bind_args_fuzz argfiles_fuzz

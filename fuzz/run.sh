@@ -32,11 +32,13 @@ for target in "$@"; do
     failed="$failed $target"
     continue
   fi
-  mkdir -p "$work/$target" "fuzz-artifacts/$target"
+  # Absolute: some targets change their current directory while they run.
+  artifacts=$PWD/fuzz-artifacts/$target
+  mkdir -p "$work/$target" "$artifacts"
   cp "$root/fuzz/corpus/$target"/* "$work/$target/"
   echo "== $target: $seconds s"
   if ! "$program" -max_total_time="$seconds" -print_final_stats=1 \
-       -artifact_prefix="fuzz-artifacts/$target/" "$work/$target" 2>"$work/$target.log"; then
+       -artifact_prefix="$artifacts/" "$work/$target" 2>"$work/$target.log"; then
     failed="$failed $target"
     tail -n 60 "$work/$target.log" >&2
   fi

@@ -1,5 +1,6 @@
 // Make: the command-line scanner of vurlmake, one argument at a time, and
 // the switches that put directories on the search paths.
+#include "core/command_line.h"
 #include "core/namet.h"
 #include "core/opt.h"
 #include "core/osint.h"
@@ -345,6 +346,20 @@ void Scan_Command_Argument(std::string_view Argv) {
     Scan_Tool_Section_Argument(Argv);
   } else {
     Scan_Make_Argument(Argv);
+  }
+}
+
+void Scan_Command_Line() {
+  for (int J = 1; J <= Command_Line::Argument_Count(); ++J) {
+    Scan_Command_Argument(Command_Line::Argument(J));
+  }
+  if (Opt::Step_Switch_Given) {
+    Do_Compile_Step = Opt::Compile_Only;
+    Do_Bind_Step = Opt::Bind_Only;
+    Do_Link_Step = Opt::Link_Only;
+    if (Opt::Compile_Only && Opt::Link_Only) {
+      Do_Bind_Step = true;
+    }
   }
 }
 

@@ -190,6 +190,8 @@ bool Create_Directories(const std::string& Path) {
   return mkdir(Path.c_str(), 0777) == 0 || errno == EEXIST;
 }
 
+} // namespace
+
 void Check_Command_Line() {
   if (Project_File_Name_Expected && !Project_File_Name) {
     Fail_Build("project file name missing after -P");
@@ -219,8 +221,6 @@ void Check_Command_Line() {
     Scan_Command_Argument(Subdirs);
   }
 }
-
-} // namespace
 
 void Elaborate_Make() {
   Initialize_Tables();
@@ -253,18 +253,7 @@ void Initialize_Make() {
   Switch::Check_Version_And_Help("VURLMAKE", "1995", Make_Usage);
   Hand_Over_Project_Build();
 
-  for (int J = 1; J <= Command_Line::Argument_Count(); ++J) {
-    Scan_Command_Argument(Command_Line::Argument(J));
-  }
-
-  if (Opt::Step_Switch_Given) {
-    Do_Compile_Step = Opt::Compile_Only;
-    Do_Bind_Step = Opt::Bind_Only;
-    Do_Link_Step = Opt::Link_Only;
-    if (Opt::Compile_Only && Opt::Link_Only) {
-      Do_Bind_Step = true;
-    }
-  }
+  Scan_Command_Line();
 
   Select_Run_Time_For_Machine_Switches();
 

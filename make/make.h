@@ -124,6 +124,16 @@ inline int32_t Machine_Switch_Count = 0;
 // Handles one command-line argument: records it or stops the program.
 void Scan_Command_Argument(std::string_view Argv);
 
+// Hands every argument of the command line to Scan_Command_Argument in
+// turn, then sets the steps that the step switches select.
+void Scan_Command_Line();
+
+// The checks of the scanned command line as a whole: names missing after
+// "-P", "-o" and "-D", and the switches that exclude each other. With
+// "--subdirs" (and no "-D") its directory is created and becomes the object
+// directory.
+void Check_Command_Line();
+
 // Append the normalised Dir to the source or the library search path.
 void Extend_Source_Path(std::string_view Dir);
 void Extend_Object_Path(std::string_view Dir);

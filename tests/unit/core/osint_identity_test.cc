@@ -27,6 +27,7 @@ protected:
     Osint::Initialize();
   }
   void TearDown() override {
+    Osint::Raise_On_Stop(false);
     Line.reset();
     Osint::Initialize();
   }
@@ -141,6 +142,34 @@ TEST_F(Osint_Identity, StopThroughExceptionKeepsTheStatus) {
   Run_As({"vurltool"});
   EXPECT_THROW(Osint::Stop_Through_Exception(5), Types::Terminate_Program);
   EXPECT_EQ(Osint::Current_Exit_Status(), 5);
+}
+
+TEST_F(Osint_Identity, StopRaisesInsteadOfExitingOnlyWhileAsked) {
+  Run_As({"vurltool"});
+  Osint::Raise_On_Stop(true);
+  Osint::Initialize(); // keeps the setting
+  // A status of 0 last: an exit there would pass unnoticed.
+  for (const Osint::Exit_Status_Code Code : {Osint::E_FATAL, Osint::E_ERRORS, Osint::E_SUCCESS}) {
+    try {
+      Osint::Stop_Program(Code);
+      ADD_FAILURE() << "returned for " << Code;
+    } catch (const Osint::Program_Stopped& Stopped) {
+      EXPECT_EQ(Stopped.Code, Code);
+    }
+  }
+  {
+    Test_Support::Output_Capture Capture;
+    try {
+      Osint::Stop_With_Error("it failed");
+    } catch (const Osint::Program_Stopped& Stopped) {
+      EXPECT_EQ(Stopped.Code, Osint::E_FATAL);
+    }
+    EXPECT_EQ(Capture.Text(), "vurltool: it failed\n");
+  }
+  EXPECT_EXIT(Osint::Stop_Program(Osint::E_ABORT), ::testing::KilledBySignal(SIGABRT), "");
+
+  Osint::Raise_On_Stop(false);
+  EXPECT_EXIT(Osint::Stop_Program(Osint::E_ERRORS), ::testing::ExitedWithCode(5), "");
 }
 
 TEST_F(Osint_Identity, CommandLineFileListGrowsBeyondTheArguments) {
