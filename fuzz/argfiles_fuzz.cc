@@ -8,9 +8,9 @@
 // empty or naming an argument file still) or by stopping the program on a
 // file that includes itself (Osint::Program_Stopped here).
 #include "bind/vurlbind.h"
-#include "core/namet.h"
 #include "core/osint.h"
 #include "core/output.h"
+#include "options.h"
 #include "support.h"
 
 #include <cstdio>
@@ -41,14 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   if (Fuzz::Names_Special_File(Text)) {
     return 0;
   }
-  static const bool Started = [] {
-    Osint::Raise_On_Stop(true);
-    Namet::Initialize();
-    Osint::Initialize();
-    return true;
-  }();
-  (void)Started;
-
   std::vector<std::string_view> Parts;
   size_t Start = 0;
   for (;;) {
@@ -70,8 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   }
 
   const Fuzz::Argument_Vector Arguments("vurlbind", Parts[0]);
-  Output::Initialize();
-  Output::Set_Output_Hook(Fuzz::Discard);
+  Fuzz::Restart_Program_Units();
   const Fuzz::Directory_Change Here(Directory);
   try {
     for (const std::string& Argument : Vurlbind::Expanded_Arguments()) {

@@ -9,7 +9,6 @@
 // variables, the search paths and the names are all set back first.
 #include "bind/bindusg.h"
 #include "bind/vurlbind.h"
-#include "core/namet.h"
 #include "core/osint.h"
 #include "core/output.h"
 #include "core/switch.h"
@@ -29,18 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     std::filesystem::create_directory(Made);
     return Made;
   }();
-  static const Fuzz::Saved_Options Start_Options = [] {
-    Osint::Raise_On_Stop(true);
-    Namet::Initialize();
-    Osint::Initialize();
-    return Fuzz::Saved_Options();
-  }();
-  Start_Options.Restore();
   const Fuzz::Argument_Vector Arguments("vurlbind", Text);
-  Output::Initialize();
-  Output::Set_Output_Hook(Fuzz::Discard);
-  Namet::Initialize();
-  Osint::Initialize();
+  Fuzz::Restart_Program_Units();
   Vurlbind::Output_File_Name.clear();
   Vurlbind::Mapping_File_Name.reset();
   Vurlbind::Output_File_Name_Taken = false;

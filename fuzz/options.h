@@ -6,7 +6,11 @@
 #pragma once
 
 #include "core/debug.h"
+#include "core/namet.h"
 #include "core/opt.h"
+#include "core/osint.h"
+#include "core/output.h"
+#include "support.h"
 
 #include <functional>
 #include <vector>
@@ -196,5 +200,23 @@ private:
 
   std::vector<std::function<void()>> Restorers;
 };
+
+// The start of each input of a target that runs a program's scanners, once
+// the input's command line is recorded: Stop_Program raises instead of
+// exiting, the options are as they were at the first input, the output is
+// dropped, and the names and the search paths start afresh.
+inline void Restart_Program_Units() {
+  static const Saved_Options Start_Options = [] {
+    Osint::Raise_On_Stop(true);
+    Namet::Initialize();
+    Osint::Initialize();
+    return Saved_Options();
+  }();
+  Start_Options.Restore();
+  Output::Initialize();
+  Output::Set_Output_Hook(Discard);
+  Namet::Initialize();
+  Osint::Initialize();
+}
 
 } // namespace Fuzz

@@ -363,6 +363,30 @@ void Scan_Command_Line() {
   }
 }
 
+void Reset_Command_Line_State() {
+  Do_Compile_Step = true;
+  Do_Bind_Step = true;
+  Do_Link_Step = true;
+  Current_Destination = MAKE;
+  Output_File_Name_Taken = false;
+  Object_Directory_Taken = false;
+  Object_Directory_Path.reset();
+  Project_File_Name.reset();
+  Project_File_Name_Expected = false;
+  Mapping_File_Name.reset();
+  Map_File.reset();
+  RTS_Specified.reset();
+  Main_On_Command_Line = false;
+  Unique_Compile = false;
+  Usage_Pending = true;
+  Machine_Switch_Count = 0;
+  Compiler_Name = "zek";
+  Binder_Name = "vurlbind";
+  Linker_Name = "vurllink";
+  Initialize_Tables();
+  Makeutl::Mains::Clear_Mains();
+}
+
 void Extend_Source_Path(std::string_view Dir) {
   Osint::Append_Source_Directory(Normalized(Dir));
 }

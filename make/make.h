@@ -134,6 +134,11 @@ void Scan_Command_Line();
 // directory.
 void Check_Command_Line();
 
+// Puts the scanner's variables and the run's steps back to their start
+// values, with the plain tool names, and empties the switch tables and the
+// list of mains.
+void Reset_Command_Line_State();
+
 // Append the normalised Dir to the source or the library search path.
 void Extend_Source_Path(std::string_view Dir);
 void Extend_Object_Path(std::string_view Dir);

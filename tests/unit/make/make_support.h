@@ -74,26 +74,7 @@ inline void Reset_Make_Options() {
 }
 
 inline void Reset_Make_State() {
-  Make::Do_Compile_Step = true;
-  Make::Do_Bind_Step = true;
-  Make::Do_Link_Step = true;
-  Make::Current_Destination = Make::MAKE;
-  Make::Output_File_Name_Taken = false;
-  Make::Object_Directory_Taken = false;
-  Make::Object_Directory_Path.reset();
-  Make::Project_File_Name.reset();
-  Make::Project_File_Name_Expected = false;
-  Make::Mapping_File_Name.reset();
-  Make::Map_File.reset();
-  Make::RTS_Specified.reset();
-  Make::Main_On_Command_Line = false;
-  Make::Unique_Compile = false;
-  Make::Usage_Pending = true;
-  Make::Machine_Switch_Count = 0;
-  Make::Compiler_Name = "zek";
-  Make::Binder_Name = "vurlbind";
-  Make::Linker_Name = "vurllink";
-  Make::Initialize_Tables();
+  Make::Reset_Command_Line_State();
 }
 
 // The units of the build driver started afresh for a run named Command.
