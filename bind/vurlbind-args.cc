@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <string>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace Vurlbind {
 
@@ -48,44 +50,78 @@ std::string Identity_Of(const std::string& Name) {
   return Resolved ? std::string(Resolved.get()) : Name;
 }
 
+// The most text that the argument files of one command line may yield: the
+// length of every word read from them, those that name further files
+// included, and one for each word's separator. Files that name others many
+// times over would otherwise expand without end in effect: a few hundred
+// bytes can stand for billions of arguments.
+constexpr size_t Expansion_Limit = 4'194'304;
+
 // Expands the argument files met in Arguments into Result, with an explicit
 // stack of the files being expanded so that the depth of nesting costs no
-// stack of ours.
+// stack of ours. Each file is read once: a name stands for the same words
+// wherever it is met.
 void Expand(const std::vector<std::string>& Arguments, std::vector<std::string>& Result) {
+  struct Argument_File {
+    std::string Identity;
+    std::optional<std::vector<std::string>> Words; // none when it cannot be read
+  };
+  std::unordered_map<std::string, Argument_File> Files;
+
   struct Frame {
-    std::vector<std::string> Words;
+    const std::vector<std::string>* Words;
     size_t Next;
-    std::string Identity; // empty for the command line itself
+    const std::string* Identity; // null for the command line itself
   };
   std::vector<Frame> Stack;
-  Stack.push_back({Arguments, 0, ""});
+  Stack.push_back({&Arguments, 0, nullptr});
+  // The file named on the command line that is being expanded, and how much
+  // the files have yielded so far.
+  std::string Outer_File;
+  size_t Expanded = 0;
 
   while (!Stack.empty()) {
     Frame& Top = Stack.back();
-    if (Top.Next == Top.Words.size()) {
+    if (Top.Next == Top.Words->size()) {
       Stack.pop_back();
       continue;
     }
-    std::string Word = std::move(Top.Words[Top.Next++]);
+    const std::string& Word = (*Top.Words)[Top.Next++];
+    if (Top.Identity != nullptr) {
+      Expanded += Word.size() + 1;
+      if (Expanded > Expansion_Limit) {
+        Osint::Stop_With_Error("argument file \"" + Outer_File + "\" expands to more than " +
+                               std::to_string(Expansion_Limit) + " bytes of arguments");
+      }
+    }
     if (Word.empty() || Word == "@") {
       continue;
     }
     if (Word[0] != '@') {
-      Result.push_back(std::move(Word));
+      Result.push_back(Word);
       continue;
     }
     const std::string File = Word.substr(1);
-    const std::string Identity = Identity_Of(File);
+    const auto [Entry, Is_New] = Files.try_emplace(File);
+    Argument_File& Met = Entry->second;
+    if (Is_New) {
+      Met.Identity = Identity_Of(File);
+      if (const std::optional<std::string> Text = Read_Whole_File(File)) {
+        Met.Words = Split_Argument_Text(*Text);
+      }
+    }
     for (const Frame& F : Stack) {
-      if (F.Identity == Identity) {
+      if (F.Identity != nullptr && *F.Identity == Met.Identity) {
         Osint::Stop_With_Error("argument file \"" + File + "\" includes itself");
       }
     }
-    std::optional<std::string> Text = Read_Whole_File(File);
-    if (!Text) {
+    if (!Met.Words) {
       continue;
     }
-    Stack.push_back({Split_Argument_Text(*Text), 0, Identity});
+    if (Stack.size() == 1) {
+      Outer_File = File;
+    }
+    Stack.push_back({&*Met.Words, 0, &Met.Identity});
   }
 }
 

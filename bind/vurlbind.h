@@ -38,7 +38,9 @@ void Scan_Argument(std::string_view Argument);
 // The command-line arguments after the command name, each argument file
 // ("@name") replaced by the arguments it holds, recursively; empty
 // arguments, "@" alone and files that do not exist yield nothing. An
-// argument file that includes itself, directly or not, ends the run.
+// argument file that includes itself, directly or not, ends the run, and so
+// do files that yield more than 4 MiB of arguments in all (each word read
+// from them and its separator counted, each time a file is met).
 std::vector<std::string> Expanded_Arguments();
 
 // The arguments held by the text of an argument file: words separated by
