@@ -52,34 +52,109 @@ std::string Identity_Of(const std::string& Name) {
 
 // The most text that the argument files of one command line may yield: the
 // length of every word read from them, those that name further files
-// included, and one for each word's separator. Files that name others many
-// times over would otherwise expand without end in effect: a few hundred
-// bytes can stand for billions of arguments.
+// included, and one for each word's separator, each time a file is met.
+// Files that name others many times over would otherwise expand without
+// end in effect: a few hundred bytes can stand for billions of arguments.
 constexpr size_t Expansion_Limit = 4'194'304;
 
-// Expands the argument files met in Arguments into Result, with an explicit
-// stack of the files being expanded so that the depth of nesting costs no
-// stack of ours. Each file is read once: a name stands for the same words
-// wherever it is met.
-void Expand(const std::vector<std::string>& Arguments, std::vector<std::string>& Result) {
-  struct Argument_File {
-    std::string Identity;
-    std::optional<std::vector<std::string>> Words; // none when it cannot be read
-  };
-  std::unordered_map<std::string, Argument_File> Files;
+// An argument file met during the expansion: read once, so that a name
+// stands for the same words wherever it is met.
+struct Argument_File {
+  std::string Identity;
+  std::optional<std::vector<std::string>> Words; // none when it cannot be read
+  std::optional<size_t> Yield;                   // what it yields, once measured
+};
+using Argument_Files = std::unordered_map<std::string, Argument_File>;
 
+// Whether Word names an argument file ("@" and a name).
+bool Names_File(std::string_view Word) {
+  return Word.size() >= 2 && Word[0] == '@';
+}
+
+// The file named by the word "@Name", read when first met.
+Argument_File& Meet_File(Argument_Files& Files, std::string_view Word) {
+  const auto [Entry, Is_New] = Files.try_emplace(std::string(Word.substr(1)));
+  Argument_File& File = Entry->second;
+  if (Is_New) {
+    File.Identity = Identity_Of(Entry->first);
+    if (const std::optional<std::string> Text = Read_Whole_File(Entry->first)) {
+      File.Words = Split_Argument_Text(*Text);
+    }
+  }
+  return File;
+}
+
+// Walks the argument files of Arguments in the order of their expansion and
+// measures what each yields, once: a file met again adds what it yielded
+// before. Stops the run on a file that includes itself, directly or not,
+// and once the files have yielded more than Expansion_Limit, before
+// anything is expanded; the walk costs no more than the files hold. The
+// stack of the files being measured is explicit, so that the depth of
+// nesting costs no stack of ours.
+void Measure_Expansion(const std::vector<std::string>& Arguments, Argument_Files& Files) {
+  struct Frame {
+    Argument_File* File;
+    size_t Next;
+    size_t Start; // what the files had yielded when this one was met
+  };
+  std::vector<Frame> Stack;
+  std::string_view Outer_File; // the file named on the command line
+  size_t Yielded = 0;
+
+  const auto Charge = [&](size_t Count) {
+    Yielded += Count;
+    if (Yielded > Expansion_Limit) {
+      Osint::Stop_With_Error("argument file \"" + std::string(Outer_File) +
+                             "\" expands to more than " + std::to_string(Expansion_Limit) +
+                             " bytes of arguments");
+    }
+  };
+  const auto Meet = [&](std::string_view Word) {
+    Argument_File& File = Meet_File(Files, Word);
+    for (const Frame& F : Stack) {
+      if (F.File->Identity == File.Identity) {
+        Osint::Stop_With_Error("argument file \"" + std::string(Word.substr(1)) +
+                               "\" includes itself");
+      }
+    }
+    if (File.Yield) {
+      Charge(*File.Yield);
+    } else if (File.Words) {
+      Stack.push_back({&File, 0, Yielded});
+    }
+  };
+
+  for (const std::string& Argument : Arguments) {
+    if (!Names_File(Argument)) {
+      continue;
+    }
+    Outer_File = std::string_view(Argument).substr(1);
+    Meet(Argument);
+    while (!Stack.empty()) {
+      Frame& Top = Stack.back();
+      if (Top.Next == Top.File->Words->size()) {
+        Top.File->Yield = Yielded - Top.Start;
+        Stack.pop_back();
+        continue;
+      }
+      const std::string& Word = (*Top.File->Words)[Top.Next++];
+      Charge(Word.size() + 1);
+      if (Names_File(Word)) {
+        Meet(Word);
+      }
+    }
+  }
+}
+
+// Expands the argument files of Arguments, measured before, into Result.
+void Expand(const std::vector<std::string>& Arguments, const Argument_Files& Files,
+            std::vector<std::string>& Result) {
   struct Frame {
     const std::vector<std::string>* Words;
     size_t Next;
-    const std::string* Identity; // null for the command line itself
   };
   std::vector<Frame> Stack;
-  Stack.push_back({&Arguments, 0, nullptr});
-  // The file named on the command line that is being expanded, and how much
-  // the files have yielded so far.
-  std::string Outer_File;
-  size_t Expanded = 0;
-
+  Stack.push_back({&Arguments, 0});
   while (!Stack.empty()) {
     Frame& Top = Stack.back();
     if (Top.Next == Top.Words->size()) {
@@ -87,41 +162,14 @@ void Expand(const std::vector<std::string>& Arguments, std::vector<std::string>&
       continue;
     }
     const std::string& Word = (*Top.Words)[Top.Next++];
-    if (Top.Identity != nullptr) {
-      Expanded += Word.size() + 1;
-      if (Expanded > Expansion_Limit) {
-        Osint::Stop_With_Error("argument file \"" + Outer_File + "\" expands to more than " +
-                               std::to_string(Expansion_Limit) + " bytes of arguments");
+    if (Names_File(Word)) {
+      const Argument_File& File = Files.at(Word.substr(1));
+      if (File.Words) {
+        Stack.push_back({&*File.Words, 0});
       }
-    }
-    if (Word.empty() || Word == "@") {
-      continue;
-    }
-    if (Word[0] != '@') {
+    } else if (!Word.empty() && Word != "@") {
       Result.push_back(Word);
-      continue;
     }
-    const std::string File = Word.substr(1);
-    const auto [Entry, Is_New] = Files.try_emplace(File);
-    Argument_File& Met = Entry->second;
-    if (Is_New) {
-      Met.Identity = Identity_Of(File);
-      if (const std::optional<std::string> Text = Read_Whole_File(File)) {
-        Met.Words = Split_Argument_Text(*Text);
-      }
-    }
-    for (const Frame& F : Stack) {
-      if (F.Identity != nullptr && *F.Identity == Met.Identity) {
-        Osint::Stop_With_Error("argument file \"" + File + "\" includes itself");
-      }
-    }
-    if (!Met.Words) {
-      continue;
-    }
-    if (Stack.size() == 1) {
-      Outer_File = File;
-    }
-    Stack.push_back({&*Met.Words, 0, &Met.Identity});
   }
 }
 
@@ -188,8 +236,10 @@ std::vector<std::string> Expanded_Arguments() {
   for (int J = 1; J <= Command_Line::Argument_Count(); ++J) {
     Arguments.emplace_back(Command_Line::Argument(J));
   }
+  Argument_Files Files;
+  Measure_Expansion(Arguments, Files);
   std::vector<std::string> Result;
-  Expand(Arguments, Result);
+  Expand(Arguments, Files, Result);
   return Result;
 }
 
