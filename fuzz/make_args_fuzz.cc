@@ -15,12 +15,10 @@
 #include "support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-  const std::string_view Text = Fuzz::Text_Of(Data, Size);
-  // "-D" and the search-path switches look directories up.
-  if (Fuzz::Names_Special_File(Text)) {
-    return 0;
-  }
-  const Fuzz::Argument_Vector Arguments("vurlmake", Text);
+  // No input is left out: "-D", "--RTS=" and the search-path switches look
+  // directories up, and "--RTS=" reads only list files of fixed names in
+  // them, so no input makes the scanner read a special file.
+  const Fuzz::Argument_Vector Arguments("vurlmake", Fuzz::Text_Of(Data, Size));
   Fuzz::Restart_Program_Units();
   Makeutl::Initialize();
   Make::Reset_Command_Line_State();
