@@ -3,7 +3,6 @@
 #include "core/osint-internal.h"
 #include "core/osint.h"
 
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,24 +19,7 @@ void Fill_Status(const char* Path, File_Attributes& Attr) {
   if (Attr.Exists != Unknown) {
     return;
   }
-  struct stat Info;
-  if (stat(Path, &Info) != 0) {
-    Attr.Error = errno;
-    Attr.Exists = 0;
-    Attr.Regular = 0;
-    Attr.Directory = 0;
-    Attr.Write_Permission = 0;
-    Attr.Timestamp = Invalid_Time;
-    Attr.File_Length = -1;
-    return;
-  }
-  Attr.Error = 0;
-  Attr.Exists = 1;
-  Attr.Regular = S_ISREG(Info.st_mode) ? 1 : 0;
-  Attr.Directory = S_ISDIR(Info.st_mode) ? 1 : 0;
-  Attr.Write_Permission = (Info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 ? 1 : 0;
-  Attr.Timestamp = static_cast<int64_t>(Info.st_mtime);
-  Attr.File_Length = static_cast<int64_t>(Info.st_size);
+  Detail::Examine_File_Status(Path, Attr);
 }
 
 uint8_t Access_Bit(const char* Path, uint8_t& Field, int Mode) {
@@ -89,7 +71,7 @@ bool Attr_Is_Writable(const char* Path, File_Attributes& Attr) {
     // The system grants a privileged user write access to any file; a file
     // without any write permission still counts as read-only then.
     Attr.Writable = 0;
-    if (access(Path, W_OK) == 0) {
+    if (Detail::Has_Write_Access(Path)) {
       Fill_Status(Path, Attr);
       Attr.Writable = Attr.Write_Permission == 1 ? 1 : 0;
     }

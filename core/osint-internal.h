@@ -38,6 +38,28 @@ std::string_view Library_Directory_Entry(int32_t Index);
 int32_t Last_Source_Directory();
 int32_t Last_Library_Directory();
 
+// The library information file name of a source (its suffix replaced,
+// "~Index" added for a unit of a multi-unit source), and the object file
+// name of a library information file; the text forms of
+// Library_Info_Name_For and Object_Name_For_Library_Info.
+std::string Library_Info_Text_For(std::string_view Source, int32_t Index);
+std::string Object_Text_For_Library_Info(std::string_view Library_Info);
+
+// The system's answers about a file, through what read-ahead learnt while
+// it runs: the status fields of Attr that one stat call gives, and whether
+// the running program may write the file.
+void Examine_File_Status(const char* Path, File_Attributes& Attr);
+bool Has_Write_Access(const char* Path);
+
+// The text of a library information file that read-ahead read, with its
+// end mark, taken by the caller (who frees it); false when there is none,
+// and then no worker reads it any more.
+bool Take_Text_Read_Ahead(const std::string& Path, char*& Text, int64_t& Length);
+
+// Lets read-ahead follow the with lines of a library information text that
+// the caller read itself.
+void Follow_Text_Read(const char* Text, int64_t Length);
+
 // The name of the current output file (No_Name before one is created).
 Types::Name_Id Output_File();
 

@@ -24,9 +24,11 @@ namespace {
 
 using Types::No_Name;
 
-// The located-file cache: 1021 buckets of chains, newest first. The key is
-// the searched name alone.
-constexpr uint32_t Cache_Buckets = 1021;
+// The located-file cache: buckets of chains, newest first. The key is the
+// searched name alone. It starts with 1021 buckets and doubles them (plus
+// one) whenever it holds twice as many names, so that a chain stays short
+// however many files a build looks up.
+constexpr uint32_t First_Cache_Buckets = 1021;
 
 struct Cache_Node {
   Name_Id File;
@@ -36,7 +38,7 @@ struct Cache_Node {
 };
 
 bool Cache_Enabled = false;
-std::array<int32_t, Cache_Buckets> Cache_Heads{};
+std::vector<int32_t> Cache_Heads;
 std::vector<Cache_Node> Cache_Nodes;
 
 Mapped_Path_Lookup Mapping = nullptr;
@@ -121,8 +123,23 @@ std::string Absolute_Normalized(const std::string& Path) {
   return Result;
 }
 
+uint32_t Cache_Bucket(Name_Id File) {
+  return Types::Hash_Mod(File, static_cast<uint32_t>(Cache_Heads.size()));
+}
+
+// Spreads the nodes over twice as many buckets, each chain still newest
+// first.
+void Grow_Cache() {
+  Cache_Heads.assign(Cache_Heads.size() * 2 + 1, -1);
+  for (size_t J = 0; J < Cache_Nodes.size(); ++J) {
+    int32_t& Head = Cache_Heads[Cache_Bucket(Cache_Nodes[J].File)];
+    Cache_Nodes[J].Next = Head;
+    Head = static_cast<int32_t>(J);
+  }
+}
+
 Cache_Node* Cached_Node(Name_Id File) {
-  for (int32_t J = Cache_Heads[Types::Hash_Mod(File, Cache_Buckets)]; J >= 0;
+  for (int32_t J = Cache_Heads[Cache_Bucket(File)]; J >= 0;
        J = Cache_Nodes[static_cast<size_t>(J)].Next) {
     if (Cache_Nodes[static_cast<size_t>(J)].File == File) {
       return &Cache_Nodes[static_cast<size_t>(J)];
@@ -137,7 +154,7 @@ namespace Detail {
 
 void Initialize_Lookup() {
   Cache_Enabled = false;
-  Cache_Heads.fill(-1);
+  Cache_Heads.assign(First_Cache_Buckets, -1);
   Cache_Nodes.clear();
   Source_File_Name = Library_File_Name = Object_File_Name = No_Name;
   Source_Stamp = Library_Stamp = Object_Stamp = Types::Empty_Time_Stamp;
@@ -150,6 +167,28 @@ void Initialize_Lookup() {
 
 Name_Id Output_File() {
   return Output_File_Name;
+}
+
+std::string Library_Info_Text_For(std::string_view Source, int32_t Index) {
+  std::string Text(Source);
+  const size_t Dot = Text.rfind('.');
+  if (Dot != std::string::npos && Dot >= 1) {
+    Text.resize(Dot);
+  }
+  if (Index != 0) {
+    Text += "~" + std::to_string(Index);
+  }
+  Text += ".";
+  Text += Library_Info_Suffix;
+  return Text;
+}
+
+std::string Object_Text_For_Library_Info(std::string_view Library_Info) {
+  std::string Text(Library_Info);
+  const size_t Dropped = Library_Info_Suffix.size() + 1;
+  Text.resize(Text.size() > Dropped ? Text.size() - Dropped : 0);
+  Text += Object_Suffix;
+  return Text;
 }
 
 } // namespace Detail
@@ -247,7 +286,10 @@ Name_Id Search_File_Cached(Name_Id Name, Searched_File_Kind Kind, File_Attribute
     Node->Found = Found;
     Node->Attr = Attr;
   } else {
-    const uint32_t Bucket = Types::Hash_Mod(Name, Cache_Buckets);
+    if (Cache_Nodes.size() >= 2 * Cache_Heads.size()) {
+      Grow_Cache();
+    }
+    const uint32_t Bucket = Cache_Bucket(Name);
     Cache_Nodes.push_back({Name, Found, Attr, Cache_Heads[Bucket]});
     Cache_Heads[Bucket] = static_cast<int32_t>(Cache_Nodes.size() - 1);
   }
@@ -344,6 +386,57 @@ Source_Text Load_Text_File(Name_Id Name, Source_Ptr Lo, Searched_File_Kind Kind)
   return {Text, Lo, static_cast<Source_Ptr>(Lo + Read), 0};
 }
 
+namespace {
+
+// A library information file being loaded: its text as read ahead, or an
+// open descriptor to read it from.
+class Library_Source {
+public:
+  Library_Source() = default;
+  Library_Source(const Library_Source&) = delete;
+  Library_Source& operator=(const Library_Source&) = delete;
+  ~Library_Source() { Release(); }
+
+  bool Open(const std::string& Path) {
+    if (Detail::Take_Text_Read_Ahead(Path, Ahead, Ahead_Length)) {
+      return true;
+    }
+    FD = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    return FD >= 0;
+  }
+
+  // The whole text, with its end mark, for the caller to free.
+  char* Take_Text(int64_t Length, int64_t& Read) {
+    char* Text = Ahead;
+    Read = Ahead_Length;
+    if (Text == nullptr) {
+      Text = Allocate_Text(Length);
+      Read = Read_Into(FD, Text, Length);
+      Text[Read] = Types::EOF_Char;
+      Detail::Follow_Text_Read(Text, Read);
+    }
+    Ahead = nullptr;
+    Release();
+    return Text;
+  }
+
+  void Release() {
+    std::free(Ahead);
+    Ahead = nullptr;
+    if (FD >= 0) {
+      close(FD);
+      FD = -1;
+    }
+  }
+
+private:
+  char* Ahead = nullptr;
+  int64_t Ahead_Length = 0;
+  int FD = -1;
+};
+
+} // namespace
+
 Library_Text Load_Library_Info_From_Path(Name_Id Full_Name, File_Attributes& Attr, bool Fatal) {
   Library_File_Name = Full_Name;
   Object_File_Name = Object_Name_For_Library_Info(Full_Name);
@@ -357,8 +450,8 @@ Library_Text Load_Library_Info_From_Path(Name_Id Full_Name, File_Attributes& Att
   }
 
   const std::string Path = Namet::Name_Text(Full_Name);
-  const int FD = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (FD < 0) {
+  Library_Source File;
+  if (!File.Open(Path)) {
     if (Fatal) {
       Stop_With_Error("Cannot open: " + Path);
     }
@@ -371,7 +464,7 @@ Library_Text Load_Library_Info_From_Path(Name_Id Full_Name, File_Attributes& Att
     Length = 0;
   }
   if (!Fits_Positions(0, Length)) {
-    close(FD);
+    File.Release();
     if (Fatal) {
       Stop_With_Error("Cannot open: " + Path);
     }
@@ -388,7 +481,7 @@ Library_Text Load_Library_Info_From_Path(Name_Id Full_Name, File_Attributes& Att
       if (!Attr_Is_Writable(Path.c_str(), Attr)) {
         Object_Stamp = Library_Stamp;
       } else {
-        close(FD);
+        File.Release();
         if (Fatal) {
           Stop_With_Error("Cannot find: " + Namet::Name_Text(Object_File_Name));
         }
@@ -396,15 +489,13 @@ Library_Text Load_Library_Info_From_Path(Name_Id Full_Name, File_Attributes& Att
         return {nullptr, -1};
       }
     } else if (Types::Stamp_Before(Object_Stamp, Library_Stamp)) {
-      close(FD);
+      File.Release();
       return {nullptr, -1};
     }
   }
 
-  char* Text = Allocate_Text(Length);
-  const int64_t Read = Read_Into(FD, Text, Length);
-  Text[Read] = Types::EOF_Char;
-  close(FD);
+  int64_t Read = 0;
+  char* Text = File.Take_Text(Length, Read);
   return {Text, static_cast<int32_t>(Read)};
 }
 
@@ -448,28 +539,16 @@ void Write_Loaded_Source_Names() {
 // Names that belong together
 
 Name_Id Library_Info_Name_For(Name_Id Source, int32_t Index) {
-  std::string Text = Namet::Name_Text(Source);
-  const size_t Dot = Text.rfind('.');
-  if (Dot != std::string::npos && Dot >= 1) {
-    Text.resize(Dot);
-  }
-  if (Index != 0) {
-    Text += "~" + std::to_string(Index);
-  }
-  Text += ".";
-  Text += Library_Info_Suffix;
-  return Namet::Find_Or_Add_Name_Of_Text(Text);
+  return Namet::Find_Or_Add_Name_Of_Text(
+      Detail::Library_Info_Text_For(Namet::Name_Text(Source), Index));
 }
 
 Name_Id Object_Name_For_Library_Info(Name_Id Library_Info) {
   if (Library_Info == No_Name) {
     return No_Name;
   }
-  std::string Text = Namet::Name_Text(Library_Info);
-  const size_t Dropped = Library_Info_Suffix.size() + 1;
-  Text.resize(Text.size() > Dropped ? Text.size() - Dropped : 0);
-  Text += Object_Suffix;
-  return Namet::Add_Unhashed_Name_Of_Text(Text);
+  return Namet::Add_Unhashed_Name_Of_Text(
+      Detail::Object_Text_For_Library_Info(Namet::Name_Text(Library_Info)));
 }
 
 void Set_Target_Executable_Extension(std::string_view Extension) {

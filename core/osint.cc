@@ -174,6 +174,7 @@ std::string Program_Name(std::string_view Nam, std::string_view Prog) {
 }
 
 void Stop_Program(Exit_Status_Code Code) {
+  Stop_Read_Ahead();
   Output::Flush_Buffer();
   if (Code == E_ABORT) {
     std::abort();

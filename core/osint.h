@@ -6,8 +6,8 @@
 // The unit's body is split by concern: osint.cc (identity, exits, command
 // line files, start-up), osint-paths.cc (search paths), osint-lookup.cc
 // (lookup, loading, derived names, output files), osint-attributes.cc (file
-// attributes), osint-stamps.cc (time stamps) and osint-relocate.cc
-// (installation directories).
+// attributes), osint-read_ahead.cc (their read-ahead), osint-stamps.cc (time
+// stamps) and osint-relocate.cc (installation directories).
 #pragma once
 
 #include "core/types.h"
@@ -198,6 +198,19 @@ bool Is_Executable_File(const char* Path, File_Attributes& Attr); // executable 
 bool Is_Symbolic_Link(const char* Path, File_Attributes& Attr);
 bool Attr_Is_Writable(const char* Path, File_Attributes& Attr);
 int64_t File_Length(const char* Path, File_Attributes& Attr);
+
+// Read-ahead: up to Workers threads examine, before the caller gets to
+// them, the files of the source handed to Read_Ahead_Source (Index: the
+// unit's index in a multi-unit source) and of every source its library
+// information withs, transitively: each source, its library information
+// file with its write access and text, the object beside it and the
+// sources of its dependency lines. The attribute functions above and the
+// loading of library information then answer from what they learnt. Only
+// valid while no file changes: Stop_Read_Ahead (also run by Stop_Program)
+// joins the workers and forgets it all. Starting twice is starting once.
+void Start_Read_Ahead(int32_t Workers);
+void Read_Ahead_Source(std::string_view Source, int32_t Index);
+void Stop_Read_Ahead();
 
 // ---------------------------------------------------------------------------
 // Time stamps of files

@@ -15,7 +15,9 @@
 #include "make/make.h"
 #include "make/make_util.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 #include <unistd.h>
 
 namespace Make {
@@ -138,6 +140,13 @@ void Collect_One() {
   Read_Back(Data, OK);
 }
 
+// Read-ahead examines the files of the sources the main source depends on,
+// following their with lines, while the loop checks them one by one.
+int32_t Read_Ahead_Workers() {
+  const unsigned Processors = std::thread::hardware_concurrency();
+  return static_cast<int32_t>(std::clamp(Processors / 2, 1U, 4U));
+}
+
 // Queues the standard library unit.
 void Queue_Standard_Library() {
   const Name_Id File =
@@ -229,6 +238,11 @@ void Compile_Queue_Loop(Name_Id Main_Source, int32_t Main_Index,
   Main_Is_Program = false;
   Standard_Library_Pending = (Opt::Consider_All_Files || Must_Compile) && !Unique_Compile;
 
+  // Until the first compilation starts, nothing changes the files that the
+  // checks examine, so they can be examined ahead.
+  Osint::Start_Read_Ahead(Read_Ahead_Workers());
+  Osint::Read_Ahead_Source(Namet::Name_Text(Main_Source), Main_Index);
+
   for (;;) {
     Check_For_Interrupt();
     if (Makeutl::Queue::All_Taken() && Outstanding_Compiles == 0) {
@@ -258,10 +272,12 @@ void Compile_Queue_Loop(Name_Id Main_Source, int32_t Main_Index,
       Write_Progress();
     }
   }
+  Osint::Stop_Read_Ahead();
 }
 
 void Start_Compilation(Name_Id Full_Source_File, Name_Id Lib_File, Name_Id Full_Lib_File,
                        Name_Id Unit, int32_t Index) {
+  Osint::Stop_Read_Ahead();
   int32_t Mapping_File = 0;
   if (Opt::Use_Temp_Mapping_Files) {
     Mapping_File = Take_Mapping_File();

@@ -1,0 +1,814 @@
+// Osint: read-ahead of the files a build is about to examine.
+//
+// While the build driver checks the sources of a program one by one, a few
+// worker threads examine the files it will need next: starting from the
+// main source and following the with lines of each library information
+// file they read, they look up each source in the source directories and
+// its library information file in the library directories (status, write
+// access, text), the object file beside it and the sources its dependency
+// lines name. What they learn is kept per path; the lookups of this unit
+// answer from it, waiting for a worker that is examining the path at that
+// moment, so that no path is examined twice and each answer is the one the
+// system gave. A path nobody examined yet is examined by the caller itself
+// and recorded.
+//
+// The answers stay valid while nothing changes files: read-ahead ends, and
+// everything learnt is dropped, before the driver starts a compilation and
+// when the program ends.
+#include "core/opt.h"
+#include "core/osint-internal.h"
+#include "core/osint.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <csignal>
+#include <cstdlib>
+#include <deque>
+#include <fcntl.h>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <pthread.h>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace Osint {
+
+namespace {
+
+// A library information file larger than this is left to the reader itself.
+constexpr int64_t Largest_Text_Read_Ahead = int64_t{1} << 24;
+
+enum class Known : uint8_t { NOT_YET, COMING, YES };
+
+struct Path_Facts {
+  bool Requested = false; // a source handed to the workers
+  Known Status = Known::NOT_YET;
+  Known Write_Access = Known::NOT_YET;
+  Known Text = Known::NOT_YET;
+  bool Writable = false;
+  File_Attributes Attr = Unknown_Attributes;
+  char* Text_Data = nullptr; // with its end mark; owned until taken
+  int64_t Text_Length = 0;
+};
+
+// The facts of the paths of one shard: an open-addressing index over an
+// array of entries, so that finding a path allocates nothing and dropping
+// the table is quick. A slot holds part of the path's hash beside the
+// entry's number, so that a probe seldom looks at an entry that does not
+// match; a short path is kept in its entry, a longer one in large blocks.
+// An entry is named by its number: the array may move when it grows.
+class Path_Table {
+public:
+  Path_Table() : Slots(64, 0) {}
+  Path_Table(const Path_Table&) = delete;
+  Path_Table& operator=(const Path_Table&) = delete;
+  ~Path_Table() {
+    for (Entry& E : Entries) {
+      std::free(E.Facts.Text_Data);
+    }
+  }
+
+  Path_Facts& operator[](uint32_t Number) { return Entries[Number].Facts; }
+
+  uint32_t Number_Of(std::string_view Path, size_t Hash) {
+    const uint64_t Tag = Hash >> 32 << 32;
+    size_t Mask = Slots.size() - 1;
+    for (size_t J = Hash & Mask; Slots[J] != 0; J = (J + 1) & Mask) {
+      if ((Slots[J] & ~Number_Mask) == Tag) {
+        const uint32_t Number = static_cast<uint32_t>(Slots[J] & Number_Mask) - 1;
+        if (Path_Of(Entries[Number]) == Path) {
+          return Number;
+        }
+      }
+    }
+    if ((Entries.size() + 1) * 2 > Slots.size()) {
+      Grow();
+      Mask = Slots.size() - 1;
+    }
+    Entries.push_back(Entry_For(Path, Hash));
+    size_t J = Hash & Mask;
+    while (Slots[J] != 0) {
+      J = (J + 1) & Mask;
+    }
+    Slots[J] = Tag | Entries.size();
+    return static_cast<uint32_t>(Entries.size() - 1);
+  }
+
+private:
+  static constexpr uint64_t Number_Mask = 0xFFFF'FFFF;
+  static constexpr size_t Short_Path = 40;
+  static constexpr size_t Block_Size = 64 * 1024;
+
+  struct Entry {
+    size_t Hash;
+    uint32_t Length;
+    char Short[Short_Path]; // the path when it fits
+    const char* Long;       // otherwise
+    Path_Facts Facts;
+  };
+
+  static std::string_view Path_Of(const Entry& E) {
+    return {E.Length <= Short_Path ? E.Short : E.Long, E.Length};
+  }
+
+  Entry Entry_For(std::string_view Path, size_t Hash) {
+    Entry E{Hash, static_cast<uint32_t>(Path.size()), {}, nullptr, {}};
+    if (Path.size() <= Short_Path) {
+      Path.copy(E.Short, Path.size());
+    } else {
+      E.Long = Keep(Path);
+    }
+    return E;
+  }
+
+  const char* Keep(std::string_view Path) {
+    if (Path.size() > Block_Size) {
+      Large.push_back(std::make_unique<char[]>(Path.size()));
+      Path.copy(Large.back().get(), Path.size());
+      return Large.back().get();
+    }
+    if (Blocks.empty() || Used + Path.size() > Block_Size) {
+      Blocks.push_back(std::make_unique<char[]>(Block_Size));
+      Used = 0;
+    }
+    char* Place = Blocks.back().get() + Used;
+    Path.copy(Place, Path.size());
+    Used += Path.size();
+    return Place;
+  }
+
+  void Grow() {
+    std::vector<uint64_t> Larger(Slots.size() * 2, 0);
+    const size_t Mask = Larger.size() - 1;
+    for (size_t K = 0; K < Entries.size(); ++K) {
+      size_t J = Entries[K].Hash & Mask;
+      while (Larger[J] != 0) {
+        J = (J + 1) & Mask;
+      }
+      Larger[J] = (Entries[K].Hash >> 32 << 32) | (K + 1);
+    }
+    Slots.swap(Larger);
+  }
+
+  std::vector<uint64_t> Slots; // hash tag and entry number + 1; 0 when free
+  std::vector<Entry> Entries;
+  std::vector<std::unique_ptr<char[]>> Blocks;
+  std::vector<std::unique_ptr<char[]>> Large;
+  size_t Used = 0;
+};
+
+// Waits a little, longer as Round grows.
+void Relax(unsigned Round) {
+  if (Round < 64) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+  } else {
+    std::this_thread::yield();
+  }
+}
+
+// A lock for the few instructions that read or change a table: waiting
+// for it costs less than putting a thread to sleep and waking it.
+class Spin_Lock {
+public:
+  void lock() {
+    for (unsigned Round = 0; Locked.exchange(true, std::memory_order_acquire);) {
+      while (Locked.load(std::memory_order_relaxed)) {
+        Relax(Round++);
+      }
+    }
+  }
+  void unlock() { Locked.store(false, std::memory_order_release); }
+
+private:
+  std::atomic<bool> Locked{false};
+};
+
+// The facts are spread over shards, each with its own lock, so that the
+// workers and the driver seldom wait for one another.
+constexpr size_t Shard_Bits = 6;
+
+struct Shard {
+  Spin_Lock Lock;
+  Path_Table Table;
+};
+
+enum class Fact_Kind : uint8_t { STATUS, WRITE_ACCESS, TEXT };
+
+// A fact a worker learnt, on its way to the driver.
+struct Fact_Record {
+  std::string Path;
+  size_t Hash;
+  Fact_Kind Kind;
+  bool Writable;
+  File_Attributes Attr;
+  char* Text; // owned by the record until the driver enters it
+  int64_t Text_Length;
+};
+
+// The facts a worker learnt and the driver has not entered yet.
+struct Outbox {
+  Spin_Lock Lock;
+  std::vector<Fact_Record> Records;
+
+  ~Outbox() {
+    for (Fact_Record& R : Records) {
+      std::free(R.Text);
+    }
+  }
+};
+
+// The outbox of the running worker; none on the driver's thread.
+thread_local Outbox* Own_Outbox = nullptr;
+
+// A source to examine, with the name of its library information file.
+struct Source_Request {
+  std::string Source;
+  std::string Library;
+};
+
+struct Read_Ahead_State {
+  std::vector<std::string> Source_Directories;  // in search order
+  std::vector<std::string> Library_Directories; // in search order
+  std::array<Shard, size_t{1} << Shard_Bits> Shards;
+
+  std::mutex Queue_Lock;
+  std::condition_variable Queue_Changed;
+  std::deque<Source_Request> Requests;
+  // Batches of sources to look up, the dependencies of a library
+  // information file just read: the driver needs them first.
+  std::deque<std::vector<std::string>> Lookups;
+  int32_t Idle = 0; // workers waiting for a request
+  bool Stopping = false;
+
+  // The workers, started one by one as the work waiting grows; each has
+  // its outbox, made in advance.
+  std::vector<std::thread> Workers;
+  std::vector<std::unique_ptr<Outbox>> Outboxes;
+
+  // The driver's own copy of what the workers learnt, filled from their
+  // outboxes: the driver looks there first, without a lock and without
+  // touching what the workers keep writing.
+  Path_Table Driver;
+};
+
+// Set while read-ahead runs; only the driver's thread changes it.
+Read_Ahead_State* State = nullptr;
+
+// A path with its hash and its shard.
+struct Located_Path {
+  std::string_view Path;
+  size_t Hash;
+  Shard& In;
+};
+
+Located_Path Locate(std::string_view Path) {
+  const size_t Hash = std::hash<std::string_view>{}(Path);
+  return {Path, Hash, State->Shards[Hash >> (sizeof(size_t) * 8 - Shard_Bits)]};
+}
+
+void Examine_Status(const char* Path, File_Attributes& Attr) {
+  struct stat Info;
+  if (stat(Path, &Info) != 0) {
+    Attr.Error = errno;
+    Attr.Exists = 0;
+    Attr.Regular = 0;
+    Attr.Directory = 0;
+    Attr.Write_Permission = 0;
+    Attr.Timestamp = Invalid_Time;
+    Attr.File_Length = -1;
+    return;
+  }
+  Attr.Error = 0;
+  Attr.Exists = 1;
+  Attr.Regular = S_ISREG(Info.st_mode) ? 1 : 0;
+  Attr.Directory = S_ISDIR(Info.st_mode) ? 1 : 0;
+  Attr.Write_Permission = (Info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 ? 1 : 0;
+  Attr.Timestamp = static_cast<int64_t>(Info.st_mtime);
+  Attr.File_Length = static_cast<int64_t>(Info.st_size);
+}
+
+void Copy_Status(const File_Attributes& From, File_Attributes& To) {
+  To.Error = From.Error;
+  To.Exists = From.Exists;
+  To.Regular = From.Regular;
+  To.Directory = From.Directory;
+  To.Write_Permission = From.Write_Permission;
+  To.Timestamp = From.Timestamp;
+  To.File_Length = From.File_Length;
+}
+
+// The state of the fact of P that Of selects, once it is no longer coming
+// when Wait; the fact is claimed (made COMING) when it is not known yet
+// and Claim. The examiner of a claimed fact takes a moment: it is waited
+// for without sleeping.
+Known Settle(const Located_Path& P, Known& (*Of)(Path_Facts&), bool Claim, bool Wait) {
+  for (unsigned Round = 0;; Relax(Round++)) {
+    std::lock_guard Held(P.In.Lock);
+    Known& Fact = Of(P.In.Table[P.In.Table.Number_Of(P.Path, P.Hash)]);
+    const Known Before = Fact;
+    if (Before != Known::COMING || !Wait) {
+      if (Before == Known::NOT_YET && Claim) {
+        Fact = Known::COMING;
+      }
+      return Before;
+    }
+  }
+}
+
+Known& Status_Field(Path_Facts& F) {
+  return F.Status;
+}
+Known& Access_Field(Path_Facts& F) {
+  return F.Write_Access;
+}
+Known& Text_Field(Path_Facts& F) {
+  return F.Text;
+}
+
+// Records a fact that its examiner claimed. A worker posts it to its
+// outbox first, so that whoever sees the fact
+// known finds it there.
+void Publish(const Located_Path& P, Fact_Record Record) {
+  if (Own_Outbox != nullptr) {
+    Record.Path.assign(P.Path);
+    Record.Hash = P.Hash;
+    std::lock_guard Held(Own_Outbox->Lock);
+    Own_Outbox->Records.push_back(std::move(Record));
+    Record.Text = nullptr;
+  }
+  {
+    std::lock_guard Held(P.In.Lock);
+    Path_Facts& Facts = P.In.Table[P.In.Table.Number_Of(P.Path, P.Hash)];
+    switch (Record.Kind) {
+    case Fact_Kind::STATUS:
+      Facts.Attr = Record.Attr;
+      Facts.Status = Known::YES;
+      break;
+    case Fact_Kind::WRITE_ACCESS:
+      Facts.Writable = Record.Writable;
+      Facts.Write_Access = Known::YES;
+      break;
+    case Fact_Kind::TEXT:
+      Facts.Text = Known::YES;
+      break;
+    }
+  }
+}
+
+// The status of Path: recorded, or examined now and recorded. False, when
+// not Wait, if someone else is examining it.
+bool Status_Through_Table(std::string_view Path, File_Attributes& Attr, bool Wait) {
+  const Located_Path P = Locate(Path);
+  const Known Before = Settle(P, Status_Field, true, Wait);
+  if (Before == Known::COMING) {
+    return false;
+  }
+  if (Before == Known::YES) {
+    std::lock_guard Held(P.In.Lock);
+    Copy_Status(P.In.Table[P.In.Table.Number_Of(P.Path, P.Hash)].Attr, Attr);
+    return true;
+  }
+  Fact_Record Found{{}, 0, Fact_Kind::STATUS, false, Unknown_Attributes, nullptr, 0};
+  Examine_Status(std::string(Path).c_str(), Found.Attr);
+  Copy_Status(Found.Attr, Attr);
+  Publish(P, std::move(Found));
+  return true;
+}
+
+// Whether the running program may write Path, unless someone else is
+// examining it.
+void Write_Access_Ahead(std::string_view Path) {
+  const Located_Path P = Locate(Path);
+  if (Settle(P, Access_Field, true, false) != Known::NOT_YET) {
+    return;
+  }
+  const bool Writable = access(std::string(Path).c_str(), W_OK) == 0;
+  Publish(P, {{}, 0, Fact_Kind::WRITE_ACCESS, Writable, Unknown_Attributes, nullptr, 0});
+}
+
+// Reads a file of Length bytes whole, with its end mark; nullptr when it
+// cannot be opened.
+char* Read_Whole(const char* Path, int64_t Length, int64_t& Read) {
+  const int FD = open(Path, O_RDONLY | O_CLOEXEC);
+  if (FD < 0) {
+    return nullptr;
+  }
+  char* Text = static_cast<char*>(std::malloc(static_cast<size_t>(Length) + 1));
+  if (Text == nullptr) {
+    close(FD);
+    return nullptr;
+  }
+  Read = 0;
+  while (Read < Length) {
+    const ssize_t Count = read(FD, Text + Read, static_cast<size_t>(Length - Read));
+    if (Count < 0 && errno == EINTR) {
+      continue;
+    }
+    if (Count <= 0) {
+      break;
+    }
+    Read += Count;
+  }
+  close(FD);
+  Text[Read] = Types::EOF_Char;
+  return Text;
+}
+
+// The first regular file named File in Directories, with its status; the
+// empty string when there is none, or when, unless Wait, someone else is
+// examining one of the paths.
+std::string Probe(const std::vector<std::string>& Directories, std::string_view File,
+                  File_Attributes& Attr, bool Wait) {
+  std::string Path;
+  for (const std::string& Directory : Directories) {
+    if (!File.empty() && Is_Separator_Character(File[0])) {
+      Path = File;
+    } else {
+      Path.assign(Directory).append(File);
+    }
+    Attr = Unknown_Attributes;
+    if (!Status_Through_Table(Path, Attr, Wait)) {
+      break;
+    }
+    if (Attr.Regular == 1) {
+      return Path;
+    }
+  }
+  return {};
+}
+
+// What a library information text names: the units it withs (source and
+// library information file) and the sources of its dependency lines.
+struct Named_Files {
+  std::vector<Source_Request> Withed;
+  std::vector<std::string> Dependencies;
+};
+
+// The blank-separated words of a line, at most Count of them.
+size_t Words(std::string_view Line, std::string_view* Word, size_t Count) {
+  size_t Found = 0;
+  size_t J = 0;
+  while (Found < Count) {
+    while (J < Line.size() && (Line[J] == ' ' || Line[J] == '\t' || Line[J] == '\r')) {
+      ++J;
+    }
+    const size_t Start = J;
+    while (J < Line.size() && Line[J] != ' ' && Line[J] != '\t' && Line[J] != '\r') {
+      ++J;
+    }
+    if (J == Start) {
+      break;
+    }
+    Word[Found++] = Line.substr(Start, J - Start);
+  }
+  return Found;
+}
+
+// Only a hint: whatever the text holds, a name found here is only looked
+// at, never trusted.
+Named_Files Names_In(std::string_view Text) {
+  Named_Files Names;
+  while (!Text.empty()) {
+    const size_t End = Text.find('\n');
+    const std::string_view Line = Text.substr(0, End);
+    Text = End == std::string_view::npos ? std::string_view() : Text.substr(End + 1);
+    if (Line.size() < 2 || Line[1] != ' ') {
+      continue;
+    }
+    std::array<std::string_view, 3> Word;
+    if (Line[0] == 'D' && Words(Line.substr(2), Word.data(), 1) == 1) {
+      Names.Dependencies.emplace_back(Word[0]);
+    } else if ((Line[0] == 'W' || Line[0] == 'Z') && Words(Line.substr(2), Word.data(), 3) == 3) {
+      Names.Withed.push_back({std::string(Word[1]), std::string(Word[2])});
+    }
+  }
+  return Names;
+}
+
+// Whether Source was not requested before; it is now.
+bool First_Request(std::string_view Source) {
+  const Located_Path P = Locate(Source);
+  std::lock_guard Held(P.In.Lock);
+  Path_Facts& Facts = P.In.Table[P.In.Table.Number_Of(P.Path, P.Hash)];
+  const bool First = !Facts.Requested;
+  Facts.Requested = true;
+  return First;
+}
+
+// The number of sources in one batch of lookups.
+constexpr size_t Lookup_Batch = 16;
+
+// Another worker starts when more work than this waits for each running
+// worker.
+constexpr size_t Work_Per_Worker = 8;
+
+void Work(Outbox* Own);
+
+// Starts a worker, with every signal blocked: signals stay with the
+// driver's thread. Queue_Lock held.
+void Add_Worker() {
+  sigset_t All;
+  sigset_t Before;
+  sigfillset(&All);
+  pthread_sigmask(SIG_SETMASK, &All, &Before);
+  State->Workers.emplace_back(Work, State->Outboxes[State->Workers.size()].get());
+  pthread_sigmask(SIG_SETMASK, &Before, nullptr);
+}
+
+// Queues for the workers the sources not requested before, and the
+// sources to look up in batches.
+void Request(std::vector<Source_Request> Wanted, std::vector<std::string> Lookups = {}) {
+  std::erase_if(Wanted, [](const Source_Request& R) { return !First_Request(R.Source); });
+  if (Wanted.empty() && Lookups.empty()) {
+    return;
+  }
+  bool Wake = false;
+  {
+    std::lock_guard Held(State->Queue_Lock);
+    if (State->Stopping) {
+      return;
+    }
+    for (Source_Request& Source : Wanted) {
+      State->Requests.push_back(std::move(Source));
+    }
+    for (size_t J = 0; J < Lookups.size(); J += Lookup_Batch) {
+      const size_t Last = std::min(Lookups.size(), J + Lookup_Batch);
+      State->Lookups.emplace_back(std::make_move_iterator(Lookups.begin() + J),
+                                  std::make_move_iterator(Lookups.begin() + Last));
+    }
+    Wake = State->Idle > 0;
+    const size_t Waiting = State->Requests.size() + State->Lookups.size();
+    if (State->Workers.size() < State->Outboxes.size() &&
+        (State->Workers.empty() || Waiting > Work_Per_Worker * State->Workers.size())) {
+      Add_Worker();
+    }
+  }
+  if (Wake) {
+    State->Queue_Changed.notify_all();
+  }
+}
+
+// Reads the text of a library information file found by a worker, to be
+// taken once by the reader, and follows what it names.
+void Read_Text_Ahead(const std::string& Path, int64_t Length) {
+  const Located_Path P = Locate(Path);
+  if (Settle(P, Text_Field, true, false) != Known::NOT_YET) {
+    return;
+  }
+  int64_t Read = 0;
+  char* Text = Read_Whole(Path.c_str(), Length, Read);
+  Named_Files Names;
+  if (Text != nullptr) {
+    Names = Names_In(std::string_view(Text, static_cast<size_t>(Read)));
+  }
+  Publish(P, {{}, 0, Fact_Kind::TEXT, false, Unknown_Attributes, Text, Read});
+
+  Request(std::move(Names.Withed), std::move(Names.Dependencies));
+}
+
+void Look_Up(const std::vector<std::string>& Sources) {
+  for (const std::string& Name : Sources) {
+    File_Attributes Attr = Unknown_Attributes;
+    Probe(State->Source_Directories, Name, Attr, false);
+  }
+}
+
+void Examine_Source(const Source_Request& Wanted) {
+  File_Attributes Attr = Unknown_Attributes;
+  Probe(State->Source_Directories, Wanted.Source, Attr, false);
+
+  const std::string Library_Path = Probe(State->Library_Directories, Wanted.Library, Attr, true);
+  if (Library_Path.empty()) {
+    return;
+  }
+  Write_Access_Ahead(Library_Path);
+  File_Attributes Object_Attr = Unknown_Attributes;
+  Status_Through_Table(Detail::Object_Text_For_Library_Info(Library_Path), Object_Attr, false);
+  if (Attr.File_Length >= 0 && Attr.File_Length <= Largest_Text_Read_Ahead) {
+    Read_Text_Ahead(Library_Path, Attr.File_Length);
+  }
+}
+
+void Work(Outbox* Own) {
+  pthread_setname_np(pthread_self(), "read-ahead");
+  Own_Outbox = Own;
+  for (;;) {
+    Source_Request Taken;
+    std::vector<std::string> Sources;
+    {
+      std::unique_lock Held(State->Queue_Lock);
+      ++State->Idle;
+      State->Queue_Changed.wait(Held, [] {
+        return State->Stopping || !State->Lookups.empty() || !State->Requests.empty();
+      });
+      --State->Idle;
+      if (State->Stopping) {
+        return;
+      }
+      if (!State->Lookups.empty()) {
+        Sources = std::move(State->Lookups.front());
+        State->Lookups.pop_front();
+      } else {
+        Taken = std::move(State->Requests.front());
+        State->Requests.pop_front();
+      }
+    }
+    if (Sources.empty()) {
+      Examine_Source(Taken);
+    } else {
+      Look_Up(Sources);
+    }
+  }
+}
+
+std::vector<std::string> Directories(int32_t First, int32_t Last,
+                                     std::string_view (*Entry)(int32_t)) {
+  std::vector<std::string> Result;
+  for (int32_t J = First; J <= Last; ++J) {
+    Result.emplace_back(Entry(J));
+  }
+  return Result;
+}
+
+} // namespace
+
+void Start_Read_Ahead(int32_t Workers) {
+  if (State != nullptr || Workers <= 0) {
+    return;
+  }
+  State = new Read_Ahead_State;
+  const int32_t First = Opt::Search_Primary_Directory ? 0 : 1;
+  State->Source_Directories =
+      Directories(First, Detail::Last_Source_Directory(), Detail::Source_Directory_Entry);
+  State->Library_Directories =
+      Directories(First, Detail::Last_Library_Directory(), Detail::Library_Directory_Entry);
+  for (int32_t J = 0; J < Workers; ++J) {
+    State->Outboxes.push_back(std::make_unique<Outbox>());
+  }
+}
+
+void Read_Ahead_Source(std::string_view Source, int32_t Index) {
+  if (State != nullptr) {
+    std::vector<Source_Request> Wanted{
+        {std::string(Source), Detail::Library_Info_Text_For(Source, Index)}};
+    Request(std::move(Wanted));
+  }
+}
+
+void Stop_Read_Ahead() {
+  if (State == nullptr) {
+    return;
+  }
+  {
+    std::lock_guard Held(State->Queue_Lock);
+    State->Stopping = true;
+  }
+  State->Queue_Changed.notify_all();
+  for (std::thread& Worker : State->Workers) {
+    Worker.join();
+  }
+  delete State;
+  State = nullptr;
+}
+
+namespace {
+
+// Enters what the workers posted into the driver's table.
+void Drain() {
+  Path_Table& Driver = State->Driver;
+  std::vector<Fact_Record> Taken;
+  for (const std::unique_ptr<Outbox>& Box : State->Outboxes) {
+    {
+      std::lock_guard Held(Box->Lock);
+      Taken.swap(Box->Records);
+    }
+    for (Fact_Record& R : Taken) {
+      Path_Facts& Facts = Driver[Driver.Number_Of(R.Path, R.Hash)];
+      switch (R.Kind) {
+      case Fact_Kind::STATUS:
+        Facts.Attr = R.Attr;
+        Facts.Status = Known::YES;
+        break;
+      case Fact_Kind::WRITE_ACCESS:
+        Facts.Writable = R.Writable;
+        Facts.Write_Access = Known::YES;
+        break;
+      case Fact_Kind::TEXT:
+        Facts.Text_Data = R.Text;
+        Facts.Text_Length = R.Text_Length;
+        Facts.Text = Known::YES;
+        break;
+      }
+    }
+    Taken.clear();
+  }
+}
+
+// The number of Path's facts in the driver's table once the fact that Of
+// selects is there, if a worker learnt it: looked up in the table, then
+// in what the workers posted since, then, waiting for a worker examining
+// it, in the shared table. Known is false when nobody learnt it; it is
+// then claimed for the driver when Claim.
+uint32_t Driver_Facts(const Located_Path& P, Known& (*Of)(Path_Facts&), bool Claim, bool& Learnt) {
+  Path_Table& Driver = State->Driver;
+  const uint32_t Number = Driver.Number_Of(P.Path, P.Hash);
+  Learnt = true;
+  if (Of(Driver[Number]) == Known::YES) {
+    return Number;
+  }
+  Drain();
+  if (Of(Driver[Number]) == Known::YES) {
+    return Number;
+  }
+  const Known Before = Settle(P, Of, Claim, true);
+  if (Before == Known::YES) {
+    Drain();
+  }
+  Learnt = Of(Driver[Number]) == Known::YES;
+  return Number;
+}
+
+} // namespace
+
+namespace Detail {
+
+void Examine_File_Status(const char* Path, File_Attributes& Attr) {
+  if (State == nullptr) {
+    Examine_Status(Path, Attr);
+    return;
+  }
+  const Located_Path P = Locate(Path);
+  bool Learnt;
+  const uint32_t Number = Driver_Facts(P, Status_Field, true, Learnt);
+  Path_Facts& Facts = State->Driver[Number];
+  if (!Learnt) {
+    Fact_Record Found{{}, 0, Fact_Kind::STATUS, false, Unknown_Attributes, nullptr, 0};
+    Examine_Status(Path, Found.Attr);
+    Facts.Attr = Found.Attr;
+    Facts.Status = Known::YES;
+    Publish(P, std::move(Found));
+  }
+  Copy_Status(Facts.Attr, Attr);
+}
+
+bool Has_Write_Access(const char* Path) {
+  if (State == nullptr) {
+    return access(Path, W_OK) == 0;
+  }
+  const Located_Path P = Locate(Path);
+  bool Learnt;
+  const uint32_t Number = Driver_Facts(P, Access_Field, true, Learnt);
+  Path_Facts& Facts = State->Driver[Number];
+  if (!Learnt) {
+    Facts.Writable = access(Path, W_OK) == 0;
+    Facts.Write_Access = Known::YES;
+    Publish(P, {{}, 0, Fact_Kind::WRITE_ACCESS, Facts.Writable, Unknown_Attributes, nullptr, 0});
+  }
+  return Facts.Writable;
+}
+
+void Follow_Text_Read(const char* Text, int64_t Length) {
+  if (State != nullptr && Text != nullptr) {
+    Named_Files Names = Names_In(std::string_view(Text, static_cast<size_t>(Length)));
+    Request(std::move(Names.Withed), std::move(Names.Dependencies));
+  }
+}
+
+bool Take_Text_Read_Ahead(const std::string& Path, char*& Text, int64_t& Length) {
+  if (State == nullptr) {
+    return false;
+  }
+  const Located_Path P = Locate(Path);
+  bool Learnt;
+  const uint32_t Number = Driver_Facts(P, Text_Field, true, Learnt);
+  Path_Facts& Facts = State->Driver[Number];
+  if (!Learnt) {
+    // The reader reads it now; no worker will.
+    Facts.Text = Known::YES;
+    Publish(P, {{}, 0, Fact_Kind::TEXT, false, Unknown_Attributes, nullptr, 0});
+    return false;
+  }
+  if (Facts.Text_Data == nullptr) {
+    return false;
+  }
+  Text = Facts.Text_Data;
+  Length = Facts.Text_Length;
+  Facts.Text_Data = nullptr;
+  return true;
+}
+
+} // namespace Detail
+
+} // namespace Osint
