@@ -36,6 +36,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <type_traits>
 #include <unistd.h>
 #include <vector>
 
@@ -48,95 +49,99 @@ constexpr int64_t Largest_Text_Read_Ahead = int64_t{1} << 24;
 
 enum class Known : uint8_t { NOT_YET, COMING, YES };
 
-struct Path_Facts {
-  bool Requested = false; // a source handed to the workers
-  Known Status = Known::NOT_YET;
-  Known Write_Access = Known::NOT_YET;
-  Known Text = Known::NOT_YET;
-  bool Writable = false;
-  File_Attributes Attr = Unknown_Attributes;
-  char* Text_Data = nullptr; // with its end mark; owned until taken
-  int64_t Text_Length = 0;
+// What one stat call says of a path.
+struct File_Status {
+  int64_t Timestamp;
+  int64_t Length;
+  int32_t Error;
+  uint8_t Exists;
+  uint8_t Regular;
+  uint8_t Directory;
+  uint8_t Write_Permission;
 };
 
+// All zero (nothing known) when value-initialized; trivial otherwise, so
+// that a chunk of entries touches no memory before it is used.
+struct Path_Facts {
+  File_Status Status_Found;
+  char* Text_Data; // with its end mark; owned until taken
+  uint32_t Text_Length;
+  Known Status;
+  Known Write_Access;
+  Known Text;
+  bool Writable;
+  bool Requested; // a source handed to the workers
+};
+static_assert(std::is_trivially_default_constructible_v<Path_Facts>);
+static_assert(Known{} == Known::NOT_YET);
+
 // The facts of the paths of one shard: an open-addressing index over an
-// array of entries, so that finding a path allocates nothing and dropping
-// the table is quick. A slot holds part of the path's hash beside the
+// array of entries of one cache line each, with the paths kept in large
+// blocks, so that finding a path allocates nothing and dropping the table
+// is quick. A slot holds the upper half of the path's hash beside the
 // entry's number, so that a probe seldom looks at an entry that does not
-// match; a short path is kept in its entry, a longer one in large blocks.
-// An entry is named by its number: the array may move when it grows.
+// match.
 class Path_Table {
 public:
   Path_Table() : Slots(64, 0) {}
   Path_Table(const Path_Table&) = delete;
   Path_Table& operator=(const Path_Table&) = delete;
   ~Path_Table() {
-    for (Entry& E : Entries) {
-      std::free(E.Facts.Text_Data);
+    for (uint32_t Number = 0; Number < Count; ++Number) {
+      std::free(At(Number).Facts.Text_Data);
     }
   }
 
-  Path_Facts& operator[](uint32_t Number) { return Entries[Number].Facts; }
+  Path_Facts& operator[](uint32_t Number) { return At(Number).Facts; }
 
   uint32_t Number_Of(std::string_view Path, size_t Hash) {
     const uint64_t Tag = Hash >> 32 << 32;
     size_t Mask = Slots.size() - 1;
     for (size_t J = Hash & Mask; Slots[J] != 0; J = (J + 1) & Mask) {
       if ((Slots[J] & ~Number_Mask) == Tag) {
-        const uint32_t Number = static_cast<uint32_t>(Slots[J] & Number_Mask) - 1;
-        if (Path_Of(Entries[Number]) == Path) {
-          return Number;
+        const Entry& E = At(static_cast<uint32_t>((Slots[J] & Number_Mask) - 1));
+        if (std::string_view(E.Path, E.Length) == Path) {
+          return static_cast<uint32_t>((Slots[J] & Number_Mask) - 1);
         }
       }
     }
-    if ((Entries.size() + 1) * 2 > Slots.size()) {
+    if ((size_t{Count} + 1) * 2 > Slots.size()) {
       Grow();
       Mask = Slots.size() - 1;
     }
-    Entries.push_back(Entry_For(Path, Hash));
+    if (Count % Chunk_Size == 0) {
+      Chunks.push_back(std::make_unique_for_overwrite<Entry[]>(Chunk_Size));
+    }
+    At(Count) = {{}, Keep(Path), static_cast<uint32_t>(Path.size()), static_cast<uint32_t>(Hash)};
+    ++Count;
     size_t J = Hash & Mask;
     while (Slots[J] != 0) {
       J = (J + 1) & Mask;
     }
-    Slots[J] = Tag | Entries.size();
-    return static_cast<uint32_t>(Entries.size() - 1);
+    Slots[J] = Tag | Count;
+    return Count - 1;
   }
 
 private:
   static constexpr uint64_t Number_Mask = 0xFFFF'FFFF;
-  static constexpr size_t Short_Path = 40;
   static constexpr size_t Block_Size = 64 * 1024;
 
   struct Entry {
-    size_t Hash;
-    uint32_t Length;
-    char Short[Short_Path]; // the path when it fits
-    const char* Long;       // otherwise
     Path_Facts Facts;
+    const char* Path;
+    uint32_t Length;
+    uint32_t Hash_Low; // the lower half of the path's hash
   };
-
-  static std::string_view Path_Of(const Entry& E) {
-    return {E.Length <= Short_Path ? E.Short : E.Long, E.Length};
-  }
-
-  Entry Entry_For(std::string_view Path, size_t Hash) {
-    Entry E{Hash, static_cast<uint32_t>(Path.size()), {}, nullptr, {}};
-    if (Path.size() <= Short_Path) {
-      Path.copy(E.Short, Path.size());
-    } else {
-      E.Long = Keep(Path);
-    }
-    return E;
-  }
+  static_assert(sizeof(Entry) <= 64, "an entry fits in a cache line");
 
   const char* Keep(std::string_view Path) {
     if (Path.size() > Block_Size) {
-      Large.push_back(std::make_unique<char[]>(Path.size()));
+      Large.push_back(std::make_unique_for_overwrite<char[]>(Path.size()));
       Path.copy(Large.back().get(), Path.size());
       return Large.back().get();
     }
     if (Blocks.empty() || Used + Path.size() > Block_Size) {
-      Blocks.push_back(std::make_unique<char[]>(Block_Size));
+      Blocks.push_back(std::make_unique_for_overwrite<char[]>(Block_Size));
       Used = 0;
     }
     char* Place = Blocks.back().get() + Used;
@@ -148,18 +153,25 @@ private:
   void Grow() {
     std::vector<uint64_t> Larger(Slots.size() * 2, 0);
     const size_t Mask = Larger.size() - 1;
-    for (size_t K = 0; K < Entries.size(); ++K) {
-      size_t J = Entries[K].Hash & Mask;
-      while (Larger[J] != 0) {
-        J = (J + 1) & Mask;
+    for (const uint64_t Slot : Slots) {
+      if (Slot != 0) {
+        size_t J = At(static_cast<uint32_t>((Slot & Number_Mask) - 1)).Hash_Low & Mask;
+        while (Larger[J] != 0) {
+          J = (J + 1) & Mask;
+        }
+        Larger[J] = Slot;
       }
-      Larger[J] = (Entries[K].Hash >> 32 << 32) | (K + 1);
     }
     Slots.swap(Larger);
   }
 
   std::vector<uint64_t> Slots; // hash tag and entry number + 1; 0 when free
-  std::vector<Entry> Entries;
+  // The entries, in chunks that never move.
+  static constexpr uint32_t Chunk_Size = 1024;
+  std::vector<std::unique_ptr<Entry[]>> Chunks;
+  uint32_t Count = 0;
+
+  Entry& At(uint32_t Number) { return Chunks[Number / Chunk_Size][Number % Chunk_Size]; }
   std::vector<std::unique_ptr<char[]>> Blocks;
   std::vector<std::unique_ptr<char[]>> Large;
   size_t Used = 0;
@@ -212,9 +224,9 @@ struct Fact_Record {
   size_t Hash;
   Fact_Kind Kind;
   bool Writable;
-  File_Attributes Attr;
+  File_Status Status;
   char* Text; // owned by the record until the driver enters it
-  int64_t Text_Length;
+  uint32_t Text_Length;
 };
 
 // The facts a worker learnt and the driver has not entered yet.
@@ -278,35 +290,28 @@ Located_Path Locate(std::string_view Path) {
   return {Path, Hash, State->Shards[Hash >> (sizeof(size_t) * 8 - Shard_Bits)]};
 }
 
-void Examine_Status(const char* Path, File_Attributes& Attr) {
+File_Status Examine_Status(const char* Path) {
   struct stat Info;
   if (stat(Path, &Info) != 0) {
-    Attr.Error = errno;
-    Attr.Exists = 0;
-    Attr.Regular = 0;
-    Attr.Directory = 0;
-    Attr.Write_Permission = 0;
-    Attr.Timestamp = Invalid_Time;
-    Attr.File_Length = -1;
-    return;
+    return {Invalid_Time, -1, errno, 0, 0, 0, 0};
   }
-  Attr.Error = 0;
-  Attr.Exists = 1;
-  Attr.Regular = S_ISREG(Info.st_mode) ? 1 : 0;
-  Attr.Directory = S_ISDIR(Info.st_mode) ? 1 : 0;
-  Attr.Write_Permission = (Info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 ? 1 : 0;
-  Attr.Timestamp = static_cast<int64_t>(Info.st_mtime);
-  Attr.File_Length = static_cast<int64_t>(Info.st_size);
+  return {static_cast<int64_t>(Info.st_mtime),
+          static_cast<int64_t>(Info.st_size),
+          0,
+          1,
+          S_ISREG(Info.st_mode) ? uint8_t{1} : uint8_t{0},
+          S_ISDIR(Info.st_mode) ? uint8_t{1} : uint8_t{0},
+          (Info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 ? uint8_t{1} : uint8_t{0}};
 }
 
-void Copy_Status(const File_Attributes& From, File_Attributes& To) {
+void Copy_Status(const File_Status& From, File_Attributes& To) {
   To.Error = From.Error;
   To.Exists = From.Exists;
   To.Regular = From.Regular;
   To.Directory = From.Directory;
   To.Write_Permission = From.Write_Permission;
   To.Timestamp = From.Timestamp;
-  To.File_Length = From.File_Length;
+  To.File_Length = From.Length;
 }
 
 // The state of the fact of P that Of selects, once it is no longer coming
@@ -353,7 +358,7 @@ void Publish(const Located_Path& P, Fact_Record Record) {
     Path_Facts& Facts = P.In.Table[P.In.Table.Number_Of(P.Path, P.Hash)];
     switch (Record.Kind) {
     case Fact_Kind::STATUS:
-      Facts.Attr = Record.Attr;
+      Facts.Status_Found = Record.Status;
       Facts.Status = Known::YES;
       break;
     case Fact_Kind::WRITE_ACCESS:
@@ -377,12 +382,12 @@ bool Status_Through_Table(std::string_view Path, File_Attributes& Attr, bool Wai
   }
   if (Before == Known::YES) {
     std::lock_guard Held(P.In.Lock);
-    Copy_Status(P.In.Table[P.In.Table.Number_Of(P.Path, P.Hash)].Attr, Attr);
+    Copy_Status(P.In.Table[P.In.Table.Number_Of(P.Path, P.Hash)].Status_Found, Attr);
     return true;
   }
-  Fact_Record Found{{}, 0, Fact_Kind::STATUS, false, Unknown_Attributes, nullptr, 0};
-  Examine_Status(std::string(Path).c_str(), Found.Attr);
-  Copy_Status(Found.Attr, Attr);
+  Fact_Record Found{{},      0, Fact_Kind::STATUS, false, Examine_Status(std::string(Path).c_str()),
+                    nullptr, 0};
+  Copy_Status(Found.Status, Attr);
   Publish(P, std::move(Found));
   return true;
 }
@@ -395,7 +400,7 @@ void Write_Access_Ahead(std::string_view Path) {
     return;
   }
   const bool Writable = access(std::string(Path).c_str(), W_OK) == 0;
-  Publish(P, {{}, 0, Fact_Kind::WRITE_ACCESS, Writable, Unknown_Attributes, nullptr, 0});
+  Publish(P, {{}, 0, Fact_Kind::WRITE_ACCESS, Writable, File_Status{}, nullptr, 0});
 }
 
 // Reads a file of Length bytes whole, with its end mark; nullptr when it
@@ -573,7 +578,7 @@ void Read_Text_Ahead(const std::string& Path, int64_t Length) {
   if (Text != nullptr) {
     Names = Names_In(std::string_view(Text, static_cast<size_t>(Read)));
   }
-  Publish(P, {{}, 0, Fact_Kind::TEXT, false, Unknown_Attributes, Text, Read});
+  Publish(P, {{}, 0, Fact_Kind::TEXT, false, File_Status{}, Text, static_cast<uint32_t>(Read)});
 
   Request(std::move(Names.Withed), std::move(Names.Dependencies));
 }
@@ -698,7 +703,7 @@ void Drain() {
       Path_Facts& Facts = Driver[Driver.Number_Of(R.Path, R.Hash)];
       switch (R.Kind) {
       case Fact_Kind::STATUS:
-        Facts.Attr = R.Attr;
+        Facts.Status_Found = R.Status;
         Facts.Status = Known::YES;
         break;
       case Fact_Kind::WRITE_ACCESS:
@@ -746,7 +751,7 @@ namespace Detail {
 
 void Examine_File_Status(const char* Path, File_Attributes& Attr) {
   if (State == nullptr) {
-    Examine_Status(Path, Attr);
+    Copy_Status(Examine_Status(Path), Attr);
     return;
   }
   const Located_Path P = Locate(Path);
@@ -754,13 +759,12 @@ void Examine_File_Status(const char* Path, File_Attributes& Attr) {
   const uint32_t Number = Driver_Facts(P, Status_Field, true, Learnt);
   Path_Facts& Facts = State->Driver[Number];
   if (!Learnt) {
-    Fact_Record Found{{}, 0, Fact_Kind::STATUS, false, Unknown_Attributes, nullptr, 0};
-    Examine_Status(Path, Found.Attr);
-    Facts.Attr = Found.Attr;
+    Fact_Record Found{{}, 0, Fact_Kind::STATUS, false, Examine_Status(Path), nullptr, 0};
+    Facts.Status_Found = Found.Status;
     Facts.Status = Known::YES;
     Publish(P, std::move(Found));
   }
-  Copy_Status(Facts.Attr, Attr);
+  Copy_Status(Facts.Status_Found, Attr);
 }
 
 bool Has_Write_Access(const char* Path) {
@@ -774,7 +778,7 @@ bool Has_Write_Access(const char* Path) {
   if (!Learnt) {
     Facts.Writable = access(Path, W_OK) == 0;
     Facts.Write_Access = Known::YES;
-    Publish(P, {{}, 0, Fact_Kind::WRITE_ACCESS, Facts.Writable, Unknown_Attributes, nullptr, 0});
+    Publish(P, {{}, 0, Fact_Kind::WRITE_ACCESS, Facts.Writable, File_Status{}, nullptr, 0});
   }
   return Facts.Writable;
 }
@@ -797,7 +801,7 @@ bool Take_Text_Read_Ahead(const std::string& Path, char*& Text, int64_t& Length)
   if (!Learnt) {
     // The reader reads it now; no worker will.
     Facts.Text = Known::YES;
-    Publish(P, {{}, 0, Fact_Kind::TEXT, false, Unknown_Attributes, nullptr, 0});
+    Publish(P, {{}, 0, Fact_Kind::TEXT, false, File_Status{}, nullptr, 0});
     return false;
   }
   if (Facts.Text_Data == nullptr) {
