@@ -273,6 +273,9 @@ struct Read_Ahead_State {
   // outboxes: the driver looks there first, without a lock and without
   // touching what the workers keep writing.
   Path_Table Driver;
+  std::string Last_Path; // the path the driver asked about last
+  size_t Last_Hash = 0;
+  uint32_t Last_Number = 0;
 };
 
 // Set while read-ahead runs; only the driver's thread changes it.
@@ -728,7 +731,14 @@ void Drain() {
 // then claimed for the driver when Claim.
 uint32_t Driver_Facts(const Located_Path& P, Known& (*Of)(Path_Facts&), bool Claim, bool& Learnt) {
   Path_Table& Driver = State->Driver;
-  const uint32_t Number = Driver.Number_Of(P.Path, P.Hash);
+  // The driver asks about a library information file several times in a
+  // row: its status, its write access, its text.
+  if (P.Hash != State->Last_Hash || P.Path != State->Last_Path) {
+    State->Last_Number = Driver.Number_Of(P.Path, P.Hash);
+    State->Last_Hash = P.Hash;
+    State->Last_Path.assign(P.Path);
+  }
+  const uint32_t Number = State->Last_Number;
   Learnt = true;
   if (Of(Driver[Number]) == Known::YES) {
     return Number;

@@ -21,6 +21,33 @@ Os_Time Clamp(Os_Time T) {
   return T;
 }
 
+// 9999-12-31 23:59:59 UTC, the last moment a stamp holds.
+constexpr Os_Time Last_Second_Of_9999 = 253'402'300'799;
+
+// The UTC stamp of T seconds after the epoch (0 <= T, up to the end of
+// 9999), by the proleptic Gregorian calendar: what gmtime gives, without
+// its locking.
+Time_Stamp Stamp_Of_Seconds(Os_Time T) {
+  const int64_t Days = T / 86'400;
+  const int64_t Second_Of_Day = T % 86'400;
+  // Days counted from 0000-03-01, in eras of 400 years (146,097 days).
+  const int64_t Z = Days + 719'468;
+  const int64_t Era = Z / 146'097;
+  const int64_t Day_Of_Era = Z - Era * 146'097;
+  const int64_t Year_Of_Era =
+      (Day_Of_Era - Day_Of_Era / 1'460 + Day_Of_Era / 36'524 - Day_Of_Era / 146'096) / 365;
+  const int64_t Day_Of_Year =
+      Day_Of_Era - (365 * Year_Of_Era + Year_Of_Era / 4 - Year_Of_Era / 100);
+  const int64_t March_Month = (5 * Day_Of_Year + 2) / 153; // 0 is March
+  const int64_t Day = Day_Of_Year - (153 * March_Month + 2) / 5 + 1;
+  const int64_t Month = March_Month < 10 ? March_Month + 3 : March_Month - 9;
+  const int64_t Year = Year_Of_Era + Era * 400 + (Month <= 2 ? 1 : 0);
+  return Types::Build_Stamp(static_cast<int32_t>(Year), static_cast<int32_t>(Month),
+                            static_cast<int32_t>(Day), static_cast<int32_t>(Second_Of_Day / 3'600),
+                            static_cast<int32_t>(Second_Of_Day / 60 % 60),
+                            static_cast<int32_t>(Second_Of_Day % 60));
+}
+
 } // namespace
 
 void Read_Source_Date_Epoch() {
@@ -52,6 +79,9 @@ Time_Stamp Os_Time_To_Stamp(Os_Time T) {
     return Types::Empty_Time_Stamp;
   }
   // File times on this host keep odd seconds: no rounding to even ones.
+  if (T >= 0 && T <= Last_Second_Of_9999) {
+    return Stamp_Of_Seconds(T);
+  }
   const time_t Seconds = static_cast<time_t>(T);
   struct tm Fields;
   if (gmtime_r(&Seconds, &Fields) == nullptr) {

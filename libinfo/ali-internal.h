@@ -57,12 +57,21 @@ private:
     }
   }
 
-  bool At_Line_End() const;
-  char Next_Char();
+  // Read for every character of a file: defined here, so that each part of
+  // the reader can inline them.
+  bool At_Line_End() const {
+    const char C = Peek();
+    return C == '\n' || C == '\r' || C == Types::EOF_Char;
+  }
+  char Next_Char() { return P >= Last ? Types::EOF_Char : T[P++]; }
   // Next_Char within the line: at a line end, the line end is returned and
   // the cursor stays on it.
-  char Next_In_Line();
-  void Skip_Blanks();
+  char Next_In_Line() { return At_Line_End() ? Peek() : T[P++]; }
+  void Skip_Blanks() {
+    while (Is_Blank(Peek())) {
+      ++P;
+    }
+  }
   void Expect_Char(char C);
   void Expect_Field_End();
   int32_t Read_Natural();

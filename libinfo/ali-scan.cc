@@ -8,6 +8,7 @@
 #include "libinfo/ali-internal.h"
 #include "libinfo/ali.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace ALI {
@@ -134,31 +135,6 @@ Scanner::Scanner(Name_Id File, std::string_view Text, bool Return_None_On_Error,
 // ---------------------------------------------------------------------------
 // Reading operations
 
-bool Scanner::At_Line_End() const {
-  const char C = Peek();
-  return C == LF || C == CR || C == EOF_Char;
-}
-
-char Scanner::Next_Char() {
-  if (P >= Last) {
-    return EOF_Char;
-  }
-  return T[P++];
-}
-
-char Scanner::Next_In_Line() {
-  if (At_Line_End()) {
-    return Peek();
-  }
-  return T[P++];
-}
-
-void Scanner::Skip_Blanks() {
-  while (Is_Blank(Peek())) {
-    ++P;
-  }
-}
-
 void Scanner::Expect_Char(char C) {
   if (Peek() == C) {
     ++P;
@@ -269,7 +245,12 @@ Name_Id Scanner::Read_File_Name(bool May_Be_Quoted) {
   if (Name == Types::Error_Name) {
     return Name;
   }
-  std::string Folded(Namet::Shared_Name_Buffer.Text());
+  // Folding lowers letters A to Z only: a name without one stays as read.
+  const std::string_view Read = Namet::Shared_Name_Buffer.Text();
+  if (std::none_of(Read.begin(), Read.end(), [](char C) { return C >= 'A' && C <= 'Z'; })) {
+    return Name;
+  }
+  std::string Folded(Read);
   Osint::Fold_File_Name_Case(Folded);
   if (Folded == Namet::Shared_Name_Buffer.Text()) {
     return Name;

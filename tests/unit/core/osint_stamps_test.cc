@@ -1,9 +1,11 @@
 #include "core/osint.h"
 #include "osint_support.h"
 
+#include <ctime>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/time.h>
+#include <vector>
 
 namespace {
 
@@ -113,6 +115,27 @@ TEST(Osint_Stamps, StampOfTimes) {
   };
   for (const Case& C : Cases) {
     EXPECT_EQ(Osint::Os_Time_To_Stamp(C.Time).View(), C.Stamp) << C.Time;
+  }
+}
+
+// The calendar arithmetic agrees with the C library's UTC conversion from
+// the epoch to the end of 9999, leap days and century years included.
+TEST(Osint_Stamps, StampsAgreeWithTheCLibrary) {
+  std::vector<Osint::Os_Time> Times = {68'255'999,     68'256'000,      951'868'799,
+                                       951'868'800,    4'107'542'399,   4'107'542'400,
+                                       4'107'628'800,  253'402'300'799, 253'402'300'800,
+                                       13'569'465'600, -86'400,         -1'000'000'000};
+  for (Osint::Os_Time T = 0; T < 253'402'300'800; T += 7'777'777) {
+    Times.push_back(T);
+  }
+  for (const Osint::Os_Time T : Times) {
+    const time_t Seconds = static_cast<time_t>(T);
+    struct tm Fields;
+    ASSERT_NE(gmtime_r(&Seconds, &Fields), nullptr);
+    EXPECT_EQ(Osint::Os_Time_To_Stamp(T),
+              Types::Build_Stamp(Fields.tm_year + 1900, Fields.tm_mon + 1, Fields.tm_mday,
+                                 Fields.tm_hour, Fields.tm_min, Fields.tm_sec))
+        << T;
   }
 }
 
