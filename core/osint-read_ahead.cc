@@ -601,12 +601,14 @@ void Examine_Source(const Source_Request& Wanted) {
   if (Library_Path.empty()) {
     return;
   }
+  // The facts of the library file one after the other, as the driver
+  // takes them in.
   Write_Access_Ahead(Library_Path);
-  File_Attributes Object_Attr = Unknown_Attributes;
-  Status_Through_Table(Detail::Object_Text_For_Library_Info(Library_Path), Object_Attr, false);
   if (Attr.File_Length >= 0 && Attr.File_Length <= Largest_Text_Read_Ahead) {
     Read_Text_Ahead(Library_Path, Attr.File_Length);
   }
+  File_Attributes Object_Attr = Unknown_Attributes;
+  Status_Through_Table(Detail::Object_Text_For_Library_Info(Library_Path), Object_Attr, false);
 }
 
 void Work(Outbox* Own) {
@@ -702,8 +704,15 @@ void Drain() {
       std::lock_guard Held(Box->Lock);
       Taken.swap(Box->Records);
     }
+    // A worker posts the facts of a library file one after the other.
+    const Fact_Record* Previous = nullptr;
+    uint32_t Number = 0;
     for (Fact_Record& R : Taken) {
-      Path_Facts& Facts = Driver[Driver.Number_Of(R.Path, R.Hash)];
+      if (Previous == nullptr || R.Hash != Previous->Hash || R.Path != Previous->Path) {
+        Number = Driver.Number_Of(R.Path, R.Hash);
+      }
+      Previous = &R;
+      Path_Facts& Facts = Driver[Number];
       switch (R.Kind) {
       case Fact_Kind::STATUS:
         Facts.Status_Found = R.Status;
