@@ -6,15 +6,22 @@
 // file they read, they look up each source in the source directories and
 // its library information file in the library directories (status, write
 // access, text), the object file beside it and the sources its dependency
-// lines name. What they learn is kept per path; the lookups of this unit
-// answer from it, waiting for a worker that is examining the path at that
-// moment, so that no path is examined twice and each answer is the one the
-// system gave. A path nobody examined yet is examined by the caller itself
-// and recorded.
+// lines name.
+//
+// What they learn is kept per path in a table shared by the workers, where
+// a worker claims a path before examining it, so that no path is examined
+// twice; each worker also posts what it learnt to its outbox, from which
+// the driver enters it into a table of its own. The driver's lookups
+// answer from its table first, then from the shared one, waiting for a
+// worker that is examining the path at that moment, so that each answer is
+// the one the system gave; a path nobody examined yet is examined by the
+// driver itself and recorded.
 //
 // The answers stay valid while nothing changes files: read-ahead ends, and
 // everything learnt is dropped, before the driver starts a compilation and
 // when the program ends.
+#include "core/osint-read_ahead.h"
+
 #include "core/opt.h"
 #include "core/osint-internal.h"
 #include "core/osint.h"
@@ -43,6 +50,10 @@
 namespace Osint {
 
 namespace {
+
+using Detail::Path_Table;
+using Detail::Relax;
+using Detail::Spin_Lock;
 
 // A library information file larger than this is left to the reader itself.
 constexpr int64_t Largest_Text_Read_Ahead = int64_t{1} << 24;
@@ -75,145 +86,13 @@ struct Path_Facts {
 static_assert(std::is_trivially_default_constructible_v<Path_Facts>);
 static_assert(Known{} == Known::NOT_YET);
 
-// The facts of the paths of one shard: an open-addressing index over an
-// array of entries of one cache line each, with the paths kept in large
-// blocks, so that finding a path allocates nothing and dropping the table
-// is quick. A slot holds the upper half of the path's hash beside the
-// entry's number, so that a probe seldom looks at an entry that does not
-// match.
-class Path_Table {
-public:
-  Path_Table() : Slots(64, 0) {}
-  Path_Table(const Path_Table&) = delete;
-  Path_Table& operator=(const Path_Table&) = delete;
-  ~Path_Table() {
-    for (uint32_t Number = 0; Number < Count; ++Number) {
-      std::free(At(Number).Facts.Text_Data);
-    }
-  }
-
-  Path_Facts& operator[](uint32_t Number) { return At(Number).Facts; }
-
-  uint32_t Number_Of(std::string_view Path, size_t Hash) {
-    const uint64_t Tag = Hash >> 32 << 32;
-    size_t Mask = Slots.size() - 1;
-    for (size_t J = Hash & Mask; Slots[J] != 0; J = (J + 1) & Mask) {
-      if ((Slots[J] & ~Number_Mask) == Tag) {
-        const Entry& E = At(static_cast<uint32_t>((Slots[J] & Number_Mask) - 1));
-        if (std::string_view(E.Path, E.Length) == Path) {
-          return static_cast<uint32_t>((Slots[J] & Number_Mask) - 1);
-        }
-      }
-    }
-    if ((size_t{Count} + 1) * 2 > Slots.size()) {
-      Grow();
-      Mask = Slots.size() - 1;
-    }
-    if (Count % Chunk_Size == 0) {
-      Chunks.push_back(std::make_unique_for_overwrite<Entry[]>(Chunk_Size));
-    }
-    At(Count) = {{}, Keep(Path), static_cast<uint32_t>(Path.size()), static_cast<uint32_t>(Hash)};
-    ++Count;
-    size_t J = Hash & Mask;
-    while (Slots[J] != 0) {
-      J = (J + 1) & Mask;
-    }
-    Slots[J] = Tag | Count;
-    return Count - 1;
-  }
-
-private:
-  static constexpr uint64_t Number_Mask = 0xFFFF'FFFF;
-  static constexpr size_t Block_Size = 64 * 1024;
-
-  struct Entry {
-    Path_Facts Facts;
-    const char* Path;
-    uint32_t Length;
-    uint32_t Hash_Low; // the lower half of the path's hash
-  };
-  static_assert(sizeof(Entry) <= 64, "an entry fits in a cache line");
-
-  const char* Keep(std::string_view Path) {
-    if (Path.size() > Block_Size) {
-      Large.push_back(std::make_unique_for_overwrite<char[]>(Path.size()));
-      Path.copy(Large.back().get(), Path.size());
-      return Large.back().get();
-    }
-    if (Blocks.empty() || Used + Path.size() > Block_Size) {
-      Blocks.push_back(std::make_unique_for_overwrite<char[]>(Block_Size));
-      Used = 0;
-    }
-    char* Place = Blocks.back().get() + Used;
-    Path.copy(Place, Path.size());
-    Used += Path.size();
-    return Place;
-  }
-
-  void Grow() {
-    std::vector<uint64_t> Larger(Slots.size() * 2, 0);
-    const size_t Mask = Larger.size() - 1;
-    for (const uint64_t Slot : Slots) {
-      if (Slot != 0) {
-        size_t J = At(static_cast<uint32_t>((Slot & Number_Mask) - 1)).Hash_Low & Mask;
-        while (Larger[J] != 0) {
-          J = (J + 1) & Mask;
-        }
-        Larger[J] = Slot;
-      }
-    }
-    Slots.swap(Larger);
-  }
-
-  std::vector<uint64_t> Slots; // hash tag and entry number + 1; 0 when free
-  // The entries, in chunks that never move.
-  static constexpr uint32_t Chunk_Size = 1024;
-  std::vector<std::unique_ptr<Entry[]>> Chunks;
-  uint32_t Count = 0;
-
-  Entry& At(uint32_t Number) { return Chunks[Number / Chunk_Size][Number % Chunk_Size]; }
-  std::vector<std::unique_ptr<char[]>> Blocks;
-  std::vector<std::unique_ptr<char[]>> Large;
-  size_t Used = 0;
-};
-
-// Waits a little, longer as Round grows.
-void Relax(unsigned Round) {
-  if (Round < 64) {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#endif
-  } else {
-    std::this_thread::yield();
-  }
-}
-
-// A lock for the few instructions that read or change a table: waiting
-// for it costs less than putting a thread to sleep and waking it.
-class Spin_Lock {
-public:
-  void lock() {
-    for (unsigned Round = 0; Locked.exchange(true, std::memory_order_acquire);) {
-      while (Locked.load(std::memory_order_relaxed)) {
-        Relax(Round++);
-      }
-    }
-  }
-  void unlock() { Locked.store(false, std::memory_order_release); }
-
-private:
-  std::atomic<bool> Locked{false};
-};
-
 // The facts are spread over shards, each with its own lock, so that the
 // workers and the driver seldom wait for one another.
 constexpr size_t Shard_Bits = 6;
 
 struct Shard {
   Spin_Lock Lock;
-  Path_Table Table;
+  Path_Table<Path_Facts> Table;
 };
 
 enum class Fact_Kind : uint8_t { STATUS, WRITE_ACCESS, TEXT };
@@ -272,10 +151,20 @@ struct Read_Ahead_State {
   // The driver's own copy of what the workers learnt, filled from their
   // outboxes: the driver looks there first, without a lock and without
   // touching what the workers keep writing.
-  Path_Table Driver;
+  Path_Table<Path_Facts> Driver;
   std::string Last_Path; // the path the driver asked about last
   size_t Last_Hash = 0;
   uint32_t Last_Number = 0;
+
+  Read_Ahead_State() = default;
+  Read_Ahead_State(const Read_Ahead_State&) = delete;
+  Read_Ahead_State& operator=(const Read_Ahead_State&) = delete;
+  ~Read_Ahead_State() {
+    // The texts the driver did not take.
+    for (uint32_t Number = 0; Number < Driver.Size(); ++Number) {
+      std::free(Driver[Number].Text_Data);
+    }
+  }
 };
 
 // Set while read-ahead runs; only the driver's thread changes it.
@@ -697,7 +586,7 @@ namespace {
 
 // Enters what the workers posted into the driver's table.
 void Drain() {
-  Path_Table& Driver = State->Driver;
+  Path_Table<Path_Facts>& Driver = State->Driver;
   std::vector<Fact_Record> Taken;
   for (const std::unique_ptr<Outbox>& Box : State->Outboxes) {
     {
@@ -739,7 +628,7 @@ void Drain() {
 // it, in the shared table. Known is false when nobody learnt it; it is
 // then claimed for the driver when Claim.
 uint32_t Driver_Facts(const Located_Path& P, Known& (*Of)(Path_Facts&), bool Claim, bool& Learnt) {
-  Path_Table& Driver = State->Driver;
+  Path_Table<Path_Facts>& Driver = State->Driver;
   // The driver asks about a library information file several times in a
   // row: its status, its write access, its text.
   if (P.Hash != State->Last_Hash || P.Path != State->Last_Path) {

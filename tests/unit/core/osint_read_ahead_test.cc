@@ -1,5 +1,6 @@
 #include "core/namet.h"
 #include "core/opt.h"
+#include "core/osint-read_ahead.h"
 #include "core/osint.h"
 #include "osint_support.h"
 
@@ -149,6 +150,41 @@ TEST_F(Osint_Read_Ahead, StoppingWithoutStartingAndStartingTwiceAreHarmless) {
   Osint::Stop_Read_Ahead();
   Osint::Read_Ahead_Source("main.adb", 0); // ignored once stopped
   EXPECT_TRUE(Ask("p.adb").Regular);
+}
+
+// A path keeps its number and its facts however the table grows; paths of
+// any length, the empty one included, are told apart.
+TEST(Osint_Path_Table, NumbersAndFactsSurviveGrowth) {
+  struct Facts {
+    int32_t Value;
+  };
+  Osint::Detail::Path_Table<Facts> Table;
+  std::vector<std::string> Paths{""};
+  for (int J = 0; J < 5000; ++J) {
+    Paths.push_back("dir" + std::to_string(J % 7) + "/unit_" + std::to_string(J) + ".ali");
+  }
+  Paths.push_back(std::string(70'000, 'x')); // longer than a block of texts
+  const auto Hash = [](const std::string& P) { return std::hash<std::string_view>{}(P); };
+  for (size_t J = 0; J < Paths.size(); ++J) {
+    const uint32_t Number = Table.Number_Of(Paths[J], Hash(Paths[J]));
+    EXPECT_EQ(Number, J);
+    EXPECT_EQ(Table[Number].Value, 0);
+    Table[Number].Value = static_cast<int32_t>(J) + 1;
+  }
+  // The same hash for every path: only the texts tell them apart.
+  Osint::Detail::Path_Table<Facts> Colliding;
+  for (size_t J = 0; J < 100; ++J) {
+    Colliding.Number_Of(Paths[J], 42);
+  }
+  for (size_t J = 0; J < Paths.size(); ++J) {
+    const uint32_t Number = Table.Number_Of(Paths[J], Hash(Paths[J]));
+    ASSERT_EQ(Number, J);
+    EXPECT_EQ(Table[Number].Value, static_cast<int32_t>(J) + 1);
+    if (J < 100) {
+      EXPECT_EQ(Colliding.Number_Of(Paths[J], 42), J);
+    }
+  }
+  EXPECT_EQ(Table.Size(), Paths.size());
 }
 
 } // namespace

@@ -1,0 +1,148 @@
+// Osint: the tables of read-ahead, private to its body.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+namespace Osint::Detail {
+
+// Waits a little, longer as Round grows.
+inline void Relax(unsigned Round) {
+  if (Round < 64) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+  } else {
+    std::this_thread::yield();
+  }
+}
+
+// A lock for the few instructions that read or change a table: waiting
+// for it costs less than putting a thread to sleep and waking it.
+class Spin_Lock {
+public:
+  void lock() {
+    for (unsigned Round = 0; Locked.exchange(true, std::memory_order_acquire);) {
+      while (Locked.load(std::memory_order_relaxed)) {
+        Relax(Round++);
+      }
+    }
+  }
+  void unlock() { Locked.store(false, std::memory_order_release); }
+
+private:
+  std::atomic<bool> Locked{false};
+};
+
+// The facts of a set of paths: an open-addressing index over an array of
+// entries, with the paths kept in large blocks, so that finding a path
+// allocates nothing and dropping the table is quick. A slot holds the
+// upper half of the path's hash beside the entry's number, so that a probe
+// seldom looks at an entry that does not match. The facts of a new path
+// are value-initialized; an entry is named by its number, its place in
+// chunks that never move. The caller keeps it from being used by two
+// threads at once.
+template <typename Facts> class Path_Table {
+  static_assert(std::is_trivially_default_constructible_v<Facts>);
+
+public:
+  Path_Table() : Slots(64, 0) {}
+  Path_Table(const Path_Table&) = delete;
+  Path_Table& operator=(const Path_Table&) = delete;
+  ~Path_Table() = default;
+
+  uint32_t Size() const { return Count; }
+  Facts& operator[](uint32_t Number) { return At(Number).Facts_Of_Path; }
+
+  uint32_t Number_Of(std::string_view Path, size_t Hash) {
+    const uint64_t Tag = Hash >> 32 << 32;
+    size_t Mask = Slots.size() - 1;
+    for (size_t J = Hash & Mask; Slots[J] != 0; J = (J + 1) & Mask) {
+      if ((Slots[J] & ~Number_Mask) == Tag) {
+        const Entry& E = At(static_cast<uint32_t>((Slots[J] & Number_Mask) - 1));
+        if (std::string_view(E.Path, E.Length) == Path) {
+          return static_cast<uint32_t>((Slots[J] & Number_Mask) - 1);
+        }
+      }
+    }
+    if ((size_t{Count} + 1) * 2 > Slots.size()) {
+      Grow();
+      Mask = Slots.size() - 1;
+    }
+    if (Count % Chunk_Size == 0) {
+      Chunks.push_back(std::make_unique_for_overwrite<Entry[]>(Chunk_Size));
+    }
+    At(Count) = {{}, Keep(Path), static_cast<uint32_t>(Path.size()), static_cast<uint32_t>(Hash)};
+    ++Count;
+    size_t J = Hash & Mask;
+    while (Slots[J] != 0) {
+      J = (J + 1) & Mask;
+    }
+    Slots[J] = Tag | Count;
+    return Count - 1;
+  }
+
+private:
+  static constexpr uint64_t Number_Mask = 0xFFFF'FFFF;
+  static constexpr size_t Block_Size = 64 * 1024;
+
+  struct Entry {
+    Facts Facts_Of_Path;
+    const char* Path;
+    uint32_t Length;
+    uint32_t Hash_Low; // the lower half of the path's hash
+  };
+  static_assert(sizeof(Entry) <= 64, "an entry fits in a cache line");
+
+  const char* Keep(std::string_view Path) {
+    if (Path.size() > Block_Size) {
+      Large.push_back(std::make_unique_for_overwrite<char[]>(Path.size()));
+      Path.copy(Large.back().get(), Path.size());
+      return Large.back().get();
+    }
+    if (Blocks.empty() || Used + Path.size() > Block_Size) {
+      Blocks.push_back(std::make_unique_for_overwrite<char[]>(Block_Size));
+      Used = 0;
+    }
+    char* Place = Blocks.back().get() + Used;
+    Path.copy(Place, Path.size());
+    Used += Path.size();
+    return Place;
+  }
+
+  void Grow() {
+    std::vector<uint64_t> Larger(Slots.size() * 2, 0);
+    const size_t Mask = Larger.size() - 1;
+    for (const uint64_t Slot : Slots) {
+      if (Slot != 0) {
+        size_t J = At(static_cast<uint32_t>((Slot & Number_Mask) - 1)).Hash_Low & Mask;
+        while (Larger[J] != 0) {
+          J = (J + 1) & Mask;
+        }
+        Larger[J] = Slot;
+      }
+    }
+    Slots.swap(Larger);
+  }
+
+  std::vector<uint64_t> Slots; // hash tag and entry number + 1; 0 when free
+  // The entries, in chunks that never move.
+  static constexpr uint32_t Chunk_Size = 1024;
+  std::vector<std::unique_ptr<Entry[]>> Chunks;
+  uint32_t Count = 0;
+
+  Entry& At(uint32_t Number) { return Chunks[Number / Chunk_Size][Number % Chunk_Size]; }
+  std::vector<std::unique_ptr<char[]>> Blocks;
+  std::vector<std::unique_ptr<char[]>> Large;
+  size_t Used = 0;
+};
+
+} // namespace Osint::Detail
