@@ -141,10 +141,12 @@ void Collect_One() {
 }
 
 // Read-ahead examines the files of the sources the main source depends on,
-// following their with lines, while the loop checks them one by one.
+// following their with lines, while the loop checks them one by one: up
+// to half the processors, at most four, and none on a single processor,
+// where the workers would only take turns with the loop.
 int32_t Read_Ahead_Workers() {
   const unsigned Processors = std::thread::hardware_concurrency();
-  return static_cast<int32_t>(std::clamp(Processors / 2, 1U, 4U));
+  return Processors < 2 ? 0 : static_cast<int32_t>(std::min(Processors / 2, 4U));
 }
 
 // Queues the standard library unit.
