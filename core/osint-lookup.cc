@@ -78,22 +78,6 @@ void To_Lower(std::string& Text) {
   }
 }
 
-// Reads Length bytes (or to the end of the file) into Buffer; the count read.
-int64_t Read_Into(int FD, char* Buffer, int64_t Length) {
-  int64_t Total = 0;
-  while (Total < Length) {
-    const ssize_t Count = read(FD, Buffer + Total, static_cast<size_t>(Length - Total));
-    if (Count < 0 && errno == EINTR) {
-      continue;
-    }
-    if (Count <= 0) {
-      break;
-    }
-    Total += Count;
-  }
-  return Total;
-}
-
 // Whether a text of Length bytes placed at Lo, with its end mark, keeps
 // every position within 32 bits. A larger file cannot be loaded.
 bool Fits_Positions(int64_t Lo, int64_t Length) {
@@ -167,6 +151,21 @@ void Initialize_Lookup() {
 
 Name_Id Output_File() {
   return Output_File_Name;
+}
+
+int64_t Read_Into(int FD, char* Buffer, int64_t Length) {
+  int64_t Total = 0;
+  while (Total < Length) {
+    const ssize_t Count = read(FD, Buffer + Total, static_cast<size_t>(Length - Total));
+    if (Count < 0 && errno == EINTR) {
+      continue;
+    }
+    if (Count <= 0) {
+      break;
+    }
+    Total += Count;
+  }
+  return Total;
 }
 
 std::string Library_Info_Text_For(std::string_view Source, int32_t Index) {
@@ -380,7 +379,7 @@ Source_Text Load_Text_File(Name_Id Name, Source_Ptr Lo, Searched_File_Kind Kind)
   }
   char* Text = Allocate_Text(Length);
   // A file that yields fewer bytes than its length ends where its bytes end.
-  const int64_t Read = Read_Into(FD, Text, Length);
+  const int64_t Read = Detail::Read_Into(FD, Text, Length);
   Text[Read] = Types::EOF_Char;
   close(FD);
   return {Text, Lo, static_cast<Source_Ptr>(Lo + Read), 0};
@@ -411,7 +410,7 @@ public:
     Read = Ahead_Length;
     if (Text == nullptr) {
       Text = Allocate_Text(Length);
-      Read = Read_Into(FD, Text, Length);
+      Read = Detail::Read_Into(FD, Text, Length);
       Text[Read] = Types::EOF_Char;
       Detail::Follow_Text_Read(Text, Read);
     }

@@ -234,6 +234,25 @@ Known& Text_Field(Path_Facts& F) {
   return F.Text;
 }
 
+// Makes the fact of a record known; its text, if any, changes hands.
+void Enter(Path_Facts& Facts, const Fact_Record& Record) {
+  switch (Record.Kind) {
+  case Fact_Kind::STATUS:
+    Facts.Status_Found = Record.Status;
+    Facts.Status = Known::YES;
+    break;
+  case Fact_Kind::WRITE_ACCESS:
+    Facts.Writable = Record.Writable;
+    Facts.Write_Access = Known::YES;
+    break;
+  case Fact_Kind::TEXT:
+    Facts.Text_Data = Record.Text;
+    Facts.Text_Length = Record.Text_Length;
+    Facts.Text = Known::YES;
+    break;
+  }
+}
+
 // Records a fact that its examiner claimed. A worker posts it to its
 // outbox first, so that whoever sees the fact
 // known finds it there.
@@ -243,25 +262,10 @@ void Publish(const Located_Path& P, Fact_Record Record) {
     Record.Hash = P.Hash;
     std::lock_guard Held(Own_Outbox->Lock);
     Own_Outbox->Records.push_back(std::move(Record));
-    Record.Text = nullptr;
   }
-  {
-    std::lock_guard Held(P.In.Lock);
-    Path_Facts& Facts = P.In.Table[P.In.Table.Number_Of(P.Path, P.Hash)];
-    switch (Record.Kind) {
-    case Fact_Kind::STATUS:
-      Facts.Status_Found = Record.Status;
-      Facts.Status = Known::YES;
-      break;
-    case Fact_Kind::WRITE_ACCESS:
-      Facts.Writable = Record.Writable;
-      Facts.Write_Access = Known::YES;
-      break;
-    case Fact_Kind::TEXT:
-      Facts.Text = Known::YES;
-      break;
-    }
-  }
+  Record.Text = nullptr; // the text goes to the driver alone
+  std::lock_guard Held(P.In.Lock);
+  Enter(P.In.Table[P.In.Table.Number_Of(P.Path, P.Hash)], Record);
 }
 
 // The status of Path: recorded, or examined now and recorded. False, when
@@ -307,17 +311,7 @@ char* Read_Whole(const char* Path, int64_t Length, int64_t& Read) {
     close(FD);
     return nullptr;
   }
-  Read = 0;
-  while (Read < Length) {
-    const ssize_t Count = read(FD, Text + Read, static_cast<size_t>(Length - Read));
-    if (Count < 0 && errno == EINTR) {
-      continue;
-    }
-    if (Count <= 0) {
-      break;
-    }
-    Read += Count;
-  }
+  Read = Detail::Read_Into(FD, Text, Length);
   close(FD);
   Text[Read] = Types::EOF_Char;
   return Text;
@@ -601,22 +595,7 @@ void Drain() {
         Number = Driver.Number_Of(R.Path, R.Hash);
       }
       Previous = &R;
-      Path_Facts& Facts = Driver[Number];
-      switch (R.Kind) {
-      case Fact_Kind::STATUS:
-        Facts.Status_Found = R.Status;
-        Facts.Status = Known::YES;
-        break;
-      case Fact_Kind::WRITE_ACCESS:
-        Facts.Writable = R.Writable;
-        Facts.Write_Access = Known::YES;
-        break;
-      case Fact_Kind::TEXT:
-        Facts.Text_Data = R.Text;
-        Facts.Text_Length = R.Text_Length;
-        Facts.Text = Known::YES;
-        break;
-      }
+      Enter(Driver[Number], R);
     }
     Taken.clear();
   }
