@@ -9,6 +9,11 @@
 # BUILD names the fuzz build tree (default: build-fuzz). Inputs that fail
 # are left in fuzz-artifacts/<target>/ of the current directory; the copy of
 # each corpus, with what the run added to it, is removed at the end.
+#
+# SECONDS is wall-clock time. The targets that write scratch files (mapping,
+# link, prep, argfiles...) wait on a disk file system for much of it: with
+# TMPDIR on a memory file system (TMPDIR=/dev/shm fuzz/run.sh ...) they
+# spend nearly all of it running.
 set -u
 if [ $# -lt 1 ]; then
   echo "usage: $0 SECONDS [target...]" >&2
