@@ -5,7 +5,6 @@
 #include "core/err_vars.h"
 #include "core/namet.h"
 #include "core/opt.h"
-#include "core/stylesw.h"
 #include "libinfo/errout.h"
 #include "libinfo/erroutc.h"
 #include "libinfo/lib.h"
@@ -472,9 +471,7 @@ std::string Warning_Tag_Text() {
 }
 
 void Build_Message_Text(std::string_view T, Source_Ptr P) {
-  Erroutc::Quote_Manually = false;
-  Erroutc::Message_Length = 0;
-  Erroutc::Flagged_File = Sinput::File_Of_Position(P);
+  Erroutc::Start_Message_Text(P);
 
   size_t J = 0;
   if (T.size() > 6 && T.starts_with("info: ")) {
@@ -498,9 +495,6 @@ void Build_Message_Text(std::string_view T, Source_Ptr P) {
         ++J;
       }
       break;
-    case '#':
-      Erroutc::Insert_Line_Reference(Err_Vars::Msg_Sloc, P);
-      break;
     case '$':
       if (J < T.size() && T[J] == '$') {
         ++J;
@@ -509,34 +503,11 @@ void Build_Message_Text(std::string_view T, Source_Ptr P) {
         Insert_Unit_Name(true);
       }
       break;
-    case '%':
-      if (J < T.size() && T[J] == '%') {
-        ++J;
-        Erroutc::Insert_Literal_Name();
-      } else {
-        Erroutc::Insert_Name();
-      }
-      break;
     case '&':
       Insert_Node();
       break;
-    case '\'':
-      if (J < T.size()) {
-        Erroutc::Add_Char(T[J]);
-        ++J;
-      }
-      break;
-    case '*':
-      Erroutc::Insert_Keyword_Name();
-      break;
     case '>':
       Erroutc::Insert_Run_Time_Name();
-      break;
-    case '@':
-      if (Stylesw::Layout_Checks_On()) {
-        Erroutc::Add_Text(" in column ");
-        Erroutc::Add_Int(Err_Vars::Msg_Col + 1);
-      }
       break;
     case '[':
       if (!Erroutc::Msg_Is_Warning) {
@@ -553,31 +524,11 @@ void Build_Message_Text(std::string_view T, Source_Ptr P) {
       Erroutc::Add_Text(Erroutc::Msg_Is_Warning ? "may be raised at run time"
                                                 : "might have been raised at run time");
       break;
-    case '^':
-      Erroutc::Insert_Uint();
-      break;
-    case '`':
-      Erroutc::Quote_Manually = !Erroutc::Quote_Manually;
-      Erroutc::Add_Char('"');
-      break;
-    case '{':
-      Erroutc::Insert_File_Name();
-      break;
     case '}':
       Insert_Type_Reference(P);
       break;
-    case '~': {
-      int32_t Len = Err_Vars::Msg_String_Length;
-      Len = Len < 0 ? 0 : (Len > Err_Vars::Msg_String_Max ? Err_Vars::Msg_String_Max : Len);
-      Erroutc::Add_Text(std::string_view(Err_Vars::Msg_String, size_t(Len)));
-      break;
-    }
     default:
-      if (Is_Upper(C) && J < T.size() && Is_Upper(T[J])) {
-        J = Erroutc::Insert_Upper_Word(T, J - 1);
-      } else {
-        Erroutc::Add_Char(C);
-      }
+      J = Erroutc::Expand_Common_Insertion(C, T, J, P);
       break;
     }
   }

@@ -6,9 +6,11 @@
 #include "core/fname.h"
 #include "core/namet.h"
 #include "core/snames.h"
+#include "core/stylesw.h"
 #include "core/targparm.h"
 #include "core/uintp.h"
 #include "libinfo/erroutc.h"
+#include "libinfo/sinput.h"
 
 #include <array>
 
@@ -249,6 +251,67 @@ void Insert_Keyword_Name() {
   Namet::Load_Name(Err_Vars::Msg_Name_1);
   Casing::Apply_Casing_To_Shared_Buffer(Keyword_Casing(), Casing::ALL_LOWER_CASE);
   Add_Quoted_Name_Buffer();
+}
+
+void Start_Message_Text(Source_Ptr P) {
+  Quote_Manually = false;
+  Message_Length = 0;
+  Flagged_File = Sinput::File_Of_Position(P);
+}
+
+size_t Expand_Common_Insertion(char C, std::string_view T, size_t J, Source_Ptr P) {
+  switch (C) {
+  case '#':
+    Insert_Line_Reference(Err_Vars::Msg_Sloc, P);
+    break;
+  case '%':
+    if (J < T.size() && T[J] == '%') {
+      ++J;
+      Insert_Literal_Name();
+    } else {
+      Insert_Name();
+    }
+    break;
+  case '\'':
+    if (J < T.size()) {
+      Add_Char(T[J]);
+      ++J;
+    }
+    break;
+  case '*':
+    Insert_Keyword_Name();
+    break;
+  case '@':
+    if (Stylesw::Layout_Checks_On()) {
+      Add_Text(" in column ");
+      Add_Int(Err_Vars::Msg_Col + 1);
+    }
+    break;
+  case '^':
+    Insert_Uint();
+    break;
+  case '`':
+    Quote_Manually = !Quote_Manually;
+    Add_Char('"');
+    break;
+  case '{':
+    Insert_File_Name();
+    break;
+  case '~': {
+    int32_t Len = Err_Vars::Msg_String_Length;
+    Len = Len < 0 ? 0 : (Len > Err_Vars::Msg_String_Max ? Err_Vars::Msg_String_Max : Len);
+    Add_Text(std::string_view(Err_Vars::Msg_String, size_t(Len)));
+    break;
+  }
+  default:
+    if (Is_Upper(C) && J < T.size() && Is_Upper(T[J])) {
+      J = Insert_Upper_Word(T, J - 1);
+    } else {
+      Add_Char(C);
+    }
+    break;
+  }
+  return J;
 }
 
 size_t Insert_Upper_Word(std::string_view Template, size_t J) {

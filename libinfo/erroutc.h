@@ -264,6 +264,17 @@ void Insert_Line_Reference(Source_Ptr Loc, Source_Ptr Flag);
 // the index after it.
 size_t Insert_Upper_Word(std::string_view Template, size_t J);
 
+// Starts the text of a message flagged at P: the buffer empty, no manual
+// quoting, the flagged file known.
+void Start_Message_Text(Source_Ptr P);
+
+// Expands the character C of Template, just read (J is the index after
+// it), the way both message writers do: the insertions '#', '%' and "%%",
+// the quoted character after '\'', '*', '@', '^', '`', '{', '~', a run of
+// upper-case letters as a keyword, any other character as itself. Returns
+// the index after what was read.
+size_t Expand_Common_Insertion(char C, std::string_view Template, size_t J, Source_Ptr P);
+
 // ---------------------------------------------------------------------------
 // Classification of a template
 

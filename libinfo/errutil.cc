@@ -5,7 +5,6 @@
 #include "core/err_vars.h"
 #include "core/opt.h"
 #include "core/stringt.h"
-#include "core/stylesw.h"
 #include "libinfo/errout.h"
 #include "libinfo/erroutc.h"
 #include "libinfo/scans.h"
@@ -31,47 +30,15 @@ void Forget_Tail() {
   Tail.Forget();
 }
 
-bool Is_Upper(char C) {
-  return C >= 'A' && C <= 'Z';
-}
-
 // Expands Template into the message buffer, for a message flagged at P.
 void Build_Message_Text(std::string_view T, Source_Ptr P) {
-  Erroutc::Quote_Manually = false;
-  Erroutc::Message_Length = 0;
-  Erroutc::Flagged_File = Sinput::File_Of_Position(P);
+  Erroutc::Start_Message_Text(P);
 
   size_t J = 0;
   while (J < T.size()) {
     const char C = T[J];
     ++J;
     switch (C) {
-    case '#':
-      Erroutc::Insert_Line_Reference(Err_Vars::Msg_Sloc, P);
-      break;
-    case '%':
-      if (J < T.size() && T[J] == '%') {
-        ++J;
-        Erroutc::Insert_Literal_Name();
-      } else {
-        Erroutc::Insert_Name();
-      }
-      break;
-    case '\'':
-      if (J < T.size()) {
-        Erroutc::Add_Char(T[J]);
-        ++J;
-      }
-      break;
-    case '*':
-      Erroutc::Insert_Keyword_Name();
-      break;
-    case '@':
-      if (Stylesw::Layout_Checks_On()) {
-        Erroutc::Add_Text(" in column ");
-        Erroutc::Add_Int(Err_Vars::Msg_Col + 1);
-      }
-      break;
     case '\\':
       Erroutc::Msg_Continues = true;
       break;
@@ -83,28 +50,8 @@ void Build_Message_Text(std::string_view T, Source_Ptr P) {
     case '|':
     case '}':
       break;
-    case '^':
-      Erroutc::Insert_Uint();
-      break;
-    case '`':
-      Erroutc::Quote_Manually = !Erroutc::Quote_Manually;
-      Erroutc::Add_Char('"');
-      break;
-    case '{':
-      Erroutc::Insert_File_Name();
-      break;
-    case '~': {
-      int32_t Len = Err_Vars::Msg_String_Length;
-      Len = Len < 0 ? 0 : (Len > Err_Vars::Msg_String_Max ? Err_Vars::Msg_String_Max : Len);
-      Erroutc::Add_Text(std::string_view(Err_Vars::Msg_String, size_t(Len)));
-      break;
-    }
     default:
-      if (Is_Upper(C) && J < T.size() && Is_Upper(T[J])) {
-        J = Erroutc::Insert_Upper_Word(T, J - 1);
-      } else {
-        Erroutc::Add_Char(C);
-      }
+      J = Erroutc::Expand_Common_Insertion(C, T, J, P);
       break;
     }
   }
