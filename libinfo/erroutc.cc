@@ -6,8 +6,11 @@
 #include "core/err_vars.h"
 #include "core/opt.h"
 #include "core/output.h"
+#include "libinfo/sinput.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -34,6 +37,37 @@ void Initialize_Error_Table() {
   Error.Reset_Table();
   Message_Texts.clear();
   ++Chain_Changes;
+}
+
+Message New_Message(Source_Ptr P, Source_Span Span, Source_Ptr Original, Node_Id Node) {
+  Message E{};
+  E.Text = Save_Message_Text(Message_Text());
+  E.Next = No_Message;
+  E.Prev = No_Message;
+  E.Sfile = Sinput::File_Of_Position(P);
+  E.Sptr = Span;
+  E.Optr = Original;
+  E.Insert_Ptr = Types::No_Location;
+  E.Line = Sinput::Physical_Line_Number(P);
+  // The column field is 16 bits wide: a column beyond it is kept at the
+  // largest it holds rather than wrapped to a negative number.
+  E.Col = static_cast<int16_t>(
+      std::min<int32_t>(Sinput::Column_Number(P), std::numeric_limits<int16_t>::max()));
+  E.Pragma_Msg = Msg_Is_Pragma;
+  E.Warn = Msg_Is_Warning;
+  E.Info = Msg_Is_Info;
+  E.Check = Msg_Is_Check;
+  E.Raise_Warn = Msg_Is_Raise;
+  E.Warn_Chr[0] = Msg_Warn_Chr[0];
+  E.Warn_Chr[1] = Msg_Warn_Chr[1];
+  E.Style = Msg_Is_Style;
+  E.Serious = Msg_Is_Serious;
+  E.Uncond = Msg_Is_Unconditional;
+  E.Warn_Err = false;
+  E.Msg_Cont = Msg_Continues;
+  E.Deleted = false;
+  E.Node = Node;
+  return E;
 }
 
 Stored_Text Save_Message_Text(std::string_view Text) {

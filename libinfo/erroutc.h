@@ -126,6 +126,11 @@ void Initialize_Specific_Warnings_Table();
 // A copy of Text owned by the message table.
 Stored_Text Save_Message_Text(std::string_view Text);
 
+// A message flagged at P, outside the chain, with the text built so far and
+// the classification of its template; no insertion point, not deleted, not
+// yet an error by the warnings-as-errors rules.
+Message New_Message(Source_Ptr P, Source_Span Span, Source_Ptr Original, Node_Id Node);
+
 // ---------------------------------------------------------------------------
 // The chain
 

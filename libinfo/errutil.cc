@@ -69,35 +69,10 @@ void Store_Message(Source_Ptr P) {
     return;
   }
 
-  Message E{};
-  E.Text = Erroutc::Save_Message_Text(Erroutc::Message_Text());
-  E.Next = No_Message;
-  E.Prev = No_Message;
-  E.Sfile = Sinput::File_Of_Position(P);
-  E.Sptr = Erroutc::To_Span(P);
-  E.Optr = P;
-  E.Insert_Ptr = Types::No_Location;
-  E.Line = Sinput::Physical_Line_Number(P);
-  // The column field is 16 bits wide: a column beyond it is kept at the
-  // largest it holds rather than wrapped to a negative number.
-  E.Col = static_cast<int16_t>(
-      std::min<int32_t>(Sinput::Column_Number(P), std::numeric_limits<int16_t>::max()));
-  E.Pragma_Msg = Erroutc::Msg_Is_Pragma;
-  E.Warn = Erroutc::Msg_Is_Warning;
-  E.Info = Erroutc::Msg_Is_Info;
-  E.Check = Erroutc::Msg_Is_Check;
-  E.Raise_Warn = Erroutc::Msg_Is_Raise;
-  E.Warn_Chr[0] = Erroutc::Msg_Warn_Chr[0];
-  E.Warn_Chr[1] = Erroutc::Msg_Warn_Chr[1];
-  E.Style = Erroutc::Msg_Is_Style;
-  E.Serious = Erroutc::Msg_Is_Serious;
-  E.Uncond = Erroutc::Msg_Is_Unconditional;
+  Message E = Erroutc::New_Message(P, Erroutc::To_Span(P), P, Types::Empty);
   // Only a warning becomes an error under the mode that treats warnings as
   // errors; an error stays what it is.
   E.Warn_Err = E.Warn && Opt::Warning_Mode == Opt::Warning_Treatment::TREAT_AS_ERROR;
-  E.Msg_Cont = Erroutc::Msg_Continues;
-  E.Deleted = false;
-  E.Node = Types::Empty;
   Error.Add_Item(E);
   const Message_Id Id = Error.Last();
   Erroutc::Current_Message = Id;
