@@ -5,53 +5,49 @@
 
 #include <array>
 #include <cstring>
-#include <unicode/uchar.h>
-#include <unicode/unorm2.h>
+#include <iterator>
 
 namespace Scng {
 
+namespace {
+
+// What the scanner knows of a code point up to 0x10FFFF.
+struct Character_Kind {
+  Char_Class Class;
+  bool Excluded_From_NFKC;
+  int32_t Upper_Delta; // from the code point to its simple upper-case mapping
+};
+
+// The character data, generated from ICU at build time so that the programs
+// need no Unicode library at run time: Character_Kinds, and for each code
+// point the number of its kind through the two levels Character_Blocks and
+// Character_Kind_Numbers, whose first 256 entries are those of codes 0 .. 255.
+#include "libinfo/scng-unicode.inc"
+
+constexpr Char_Code Last_Code = 0x10FFFF;
+static_assert(std::size(Character_Blocks) << Block_Bits == Last_Code + 1);
+
+const Character_Kind& Kind_Of(Char_Code K) {
+  if (K < 256) {
+    return Character_Kinds[Character_Kind_Numbers[K]];
+  }
+  constexpr Char_Code Mask = (Char_Code{1} << Block_Bits) - 1;
+  const Char_Code Block = Character_Blocks[K >> Block_Bits];
+  return Character_Kinds[Character_Kind_Numbers[(Block << Block_Bits) | (K & Mask)]];
+}
+
+} // namespace
+
 Char_Class Classify(Char_Code K) {
-  if ((K >= 10 && K <= 13) || K == 0x85 || K == 0x2028 || K == 0x2029) {
-    return Char_Class::LINE_TERMINATOR;
-  }
-  if (K > 0x10FFFF) {
-    return Char_Class::OTHER;
-  }
-  switch (u_charType(static_cast<UChar32>(K))) {
-  case U_UPPERCASE_LETTER:
-  case U_LOWERCASE_LETTER:
-  case U_TITLECASE_LETTER:
-  case U_MODIFIER_LETTER:
-  case U_OTHER_LETTER:
-  case U_LETTER_NUMBER:
-    return Char_Class::LETTER;
-  case U_DECIMAL_DIGIT_NUMBER:
-  case U_NON_SPACING_MARK:
-  case U_COMBINING_SPACING_MARK:
-    return Char_Class::DIGIT_OR_MARK;
-  case U_CONNECTOR_PUNCTUATION:
-    return Char_Class::CONNECTOR;
-  case U_FORMAT_CHAR:
-    return Char_Class::FORMAT;
-  case U_SPACE_SEPARATOR:
-    return Char_Class::SPACE;
-  default:
-    return Char_Class::OTHER;
-  }
+  return K > Last_Code ? Char_Class::OTHER : Kind_Of(K).Class;
 }
 
 Char_Code To_Upper(Char_Code K) {
-  if (K > 0x10FFFF) {
-    return K;
-  }
-  return static_cast<Char_Code>(u_toupper(static_cast<UChar32>(K)));
+  return K > Last_Code ? K : K + static_cast<Char_Code>(Kind_Of(K).Upper_Delta);
 }
 
 bool Excluded_From_NFKC(Char_Code K) {
-  if (K > 0x10FFFF) {
-    return false;
-  }
-  return u_getIntPropertyValue(static_cast<UChar32>(K), UCHAR_NFKC_QUICK_CHECK) == UNORM_NO;
+  return K <= Last_Code && Kind_Of(K).Excluded_From_NFKC;
 }
 
 void Literal_Value::Flush() {
