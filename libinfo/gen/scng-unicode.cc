@@ -16,10 +16,11 @@
 #include <cstdio>
 #include <map>
 #include <string>
-#include <tuple>
+#include <string_view>
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
 #include <unicode/uversion.h>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -28,10 +29,14 @@ constexpr uint32_t Last_Code = 0x10FFFF;
 constexpr uint32_t Codes = Last_Code + 1;
 constexpr uint32_t Direct_Codes = 256;
 
-// The class that Scng::Classify gives a code point (the enumeration literal).
-const char* Class_Of(UChar32 C) {
+// The classes of Scng::Classify, as they are named in the tables.
+enum Class_Number { LETTER, DIGIT_OR_MARK, CONNECTOR, FORMAT, SPACE, LINE_TERMINATOR, OTHER };
+const char* const Class_Names[] = {"LETTER", "DIGIT_OR_MARK",   "CONNECTOR", "FORMAT",
+                                   "SPACE",  "LINE_TERMINATOR", "OTHER"};
+
+Class_Number Class_Of(UChar32 C) {
   if ((C >= 10 && C <= 13) || C == 0x85 || C == 0x2028 || C == 0x2029) {
-    return "LINE_TERMINATOR";
+    return LINE_TERMINATOR;
   }
   switch (u_charType(C)) {
   case U_UPPERCASE_LETTER:
@@ -40,27 +45,32 @@ const char* Class_Of(UChar32 C) {
   case U_MODIFIER_LETTER:
   case U_OTHER_LETTER:
   case U_LETTER_NUMBER:
-    return "LETTER";
+    return LETTER;
   case U_DECIMAL_DIGIT_NUMBER:
   case U_NON_SPACING_MARK:
   case U_COMBINING_SPACING_MARK:
-    return "DIGIT_OR_MARK";
+    return DIGIT_OR_MARK;
   case U_CONNECTOR_PUNCTUATION:
-    return "CONNECTOR";
+    return CONNECTOR;
   case U_FORMAT_CHAR:
-    return "FORMAT";
+    return FORMAT;
   case U_SPACE_SEPARATOR:
-    return "SPACE";
+    return SPACE;
   default:
-    return "OTHER";
+    return OTHER;
   }
 }
 
-using Kind = std::tuple<std::string, bool, int32_t>; // class, excluded, upper-case distance
+struct Kind {
+  Class_Number Class;
+  bool Excluded; // from Normalization Form KC
+  int32_t Upper; // the distance to the simple upper-case mapping
+  auto operator<=>(const Kind&) const = default;
+};
 
 struct Tables {
   std::vector<Kind> Kinds;
-  std::vector<uint32_t> Numbers; // the kind number of each code point
+  std::u32string Numbers; // the kind number of each code point
   int Block_Bits = 0;
   std::vector<uint32_t> Blocks; // first level: the stored block of each block
   std::vector<uint32_t> Stored; // second level: the stored blocks' numbers
@@ -72,9 +82,9 @@ void Split(Tables& T, int Bits) {
   T.Block_Bits = Bits;
   T.Blocks.clear();
   T.Stored.clear();
-  std::map<std::vector<uint32_t>, uint32_t> Seen;
+  std::unordered_map<std::u32string_view, uint32_t> Seen;
   for (uint32_t First = 0; First < Codes; First += Size) {
-    std::vector<uint32_t> Block(T.Numbers.begin() + First, T.Numbers.begin() + First + Size);
+    const std::u32string_view Block = std::u32string_view(T.Numbers).substr(First, Size);
     const auto Found = Seen.find(Block);
     // The Latin-1 blocks are always stored, in order.
     if (Found != Seen.end() && First >= Direct_Codes) {
@@ -129,12 +139,17 @@ int main(int Argc, char** Argv) {
     return 2;
   }
   Tables T;
-  std::map<Kind, uint32_t> Numbers;
+  std::map<Kind, uint32_t> Kind_Numbers;
   T.Numbers.reserve(Codes);
   for (UChar32 C = 0; C <= static_cast<UChar32>(Last_Code); ++C) {
     const Kind K{Class_Of(C), u_getIntPropertyValue(C, UCHAR_NFKC_QUICK_CHECK) == UNORM_NO,
                  u_toupper(C) - C};
-    const auto [Where, Added] = Numbers.emplace(K, static_cast<uint32_t>(T.Kinds.size()));
+    // Neighbours mostly share their kind.
+    if (C > 0 && K == T.Kinds[T.Numbers.back()]) {
+      T.Numbers.push_back(T.Numbers.back());
+      continue;
+    }
+    const auto [Where, Added] = Kind_Numbers.emplace(K, static_cast<uint32_t>(T.Kinds.size()));
     if (Added) {
       T.Kinds.push_back(K);
     }
@@ -155,9 +170,9 @@ int main(int Argc, char** Argv) {
   Out += "// ICU " U_ICU_VERSION " (Unicode " U_UNICODE_VERSION "). Do not edit.\n\n";
   Out +=
       "constexpr Character_Kind Character_Kinds[" + std::to_string(Best.Kinds.size()) + "] = {\n";
-  for (const auto& [Class, Excluded, Upper] : Best.Kinds) {
-    Out += "    {Char_Class::" + Class + ", " + (Excluded ? "true" : "false") + ", " +
-           std::to_string(Upper) + "},\n";
+  for (const Kind& K : Best.Kinds) {
+    Out += "    {Char_Class::" + std::string(Class_Names[K.Class]) + ", " +
+           (K.Excluded ? "true" : "false") + ", " + std::to_string(K.Upper) + "},\n";
   }
   Out += "};\n\n";
   Out += "constexpr int Block_Bits = " + std::to_string(Best.Block_Bits) + ";\n\n";
