@@ -25,6 +25,11 @@ void Add_Version_Reference(std::string_view Text);
 // A heap copy of Text with a NUL after it, freed with delete[].
 char* Owned_Copy(std::string_view Text);
 
+// The number by which a file's record refers to its version text Text, at
+// most Max_Version_Length characters; texts read again and again are kept
+// once.
+int32_t Keep_Version_Text(std::string_view Text);
+
 // Writes the format report of a malformed library information text whose
 // reading stopped at Cursor on line Line_Number, on standard error.
 void Write_Format_Report(Name_Id File, std::string_view Text, int32_t Cursor, int32_t Line_Number);

@@ -350,9 +350,6 @@ Library_Info_Index Scanner::Scan() {
   A.Library_File = File;
   A.Object_File = Osint::Current_Object_File_Name();
   A.Source_File = Types::No_Name;
-  for (char& C : A.Version_Text) {
-    C = ' ';
-  }
   A.Main_Kind = Main_Kind::NONE;
   A.Main_Priority = -1;
   A.Main_CPU = -1;
@@ -476,9 +473,9 @@ void Scanner::Scan_Version_Line() {
   Expect_Char(' ');
   Skip_Blanks();
   Expect_Char('"');
-  ALIs_Record& A = ALIs[Id];
-  A.Version_Length = 0;
-  while (A.Version_Length < Max_Version_Length) {
+  const int32_t Start = P;
+  size_t Length = 0;
+  while (Length < Max_Version_Length) {
     if (At_Line_End()) {
       // No closing quotation mark on the line.
       if (!Tolerate_Errors) {
@@ -486,12 +483,12 @@ void Scanner::Scan_Version_Line() {
       }
       break;
     }
-    const char C = Next_Char();
-    if (C == '"') {
+    if (Next_Char() == '"') {
       break;
     }
-    A.Version_Text[A.Version_Length++] = C;
+    ++Length;
   }
+  ALIs[Id].Version_Number = Keep_Version_Text(std::string_view(T + Start, Length));
   End_Line();
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,16 @@ namespace {
 
 // The version references: chained buckets of owned texts.
 constinit std::array<std::vector<std::string>, Version_Reference_Buckets> Version_References{};
+
+// The version texts of the files read, number 0 the empty one. A text is
+// looked for among the last few kept only: a program's files share one or
+// two, and a kept text that appears again further back costs only its copy.
+constinit std::vector<std::unique_ptr<const std::string>> Version_Texts{};
+constexpr size_t Version_Texts_Compared = 8;
+
+void Empty_Version_Texts() {
+  Version_Texts.clear();
+}
 
 void Empty_Version_References() {
   for (auto& Bucket : Version_References) {
@@ -105,6 +116,26 @@ void Add_Version_Reference(std::string_view Text) {
   }
 }
 
+int32_t Keep_Version_Text(std::string_view Text) {
+  if (Text.empty()) {
+    return 0;
+  }
+  const size_t Count = Version_Texts.size();
+  for (size_t J = Count; J > 0 && Count - J < Version_Texts_Compared; --J) {
+    if (*Version_Texts[J - 1] == Text) {
+      return static_cast<int32_t>(J);
+    }
+  }
+  Version_Texts.push_back(std::make_unique<const std::string>(Text));
+  return static_cast<int32_t>(Version_Texts.size());
+}
+
+std::string_view ALIs_Record::Version() const {
+  return Version_Number == 0
+             ? std::string_view()
+             : std::string_view(*Version_Texts[static_cast<size_t>(Version_Number) - 1]);
+}
+
 char* Owned_Copy(std::string_view Text) {
   char* Copy = new char[Text.size() + 1];
   Text.copy(Copy, Text.size());
@@ -128,6 +159,7 @@ void Initialize() {
   Xref_Entity.Init();
   Xref.Init();
   Empty_Version_References();
+  Empty_Version_Texts();
   Initialize_Invocation_Tables();
 
   Restore_Resettable_Values();
@@ -157,6 +189,7 @@ void Reset_Library_Tables() {
   Sdep.Init();
   Unit.Init();
   Empty_Version_References();
+  Empty_Version_Texts();
   Withs.Init();
   Xref_Entity.Init();
   Xref.Init();

@@ -197,8 +197,7 @@ struct ALIs_Record {
   Name_Id Library_File;
   Name_Id Object_File;
   Name_Id Source_File;
-  char Version_Text[Max_Version_Length];
-  int32_t Version_Length;
+  int32_t Version_Number; // of the version text, kept apart: 0 for none
   bool SAL_Interface;
   Unit_Entry_Index First_Unit;
   Unit_Entry_Index Last_Unit;
@@ -229,7 +228,9 @@ struct ALIs_Record {
   Dispatching_Range_Index Last_Dispatching_Range;
   ALI::Graph_Encoding Graph_Encoding;
 
-  std::string_view Version() const { return {Version_Text, static_cast<size_t>(Version_Length)}; }
+  // At most Max_Version_Length characters; empty when the file has no
+  // version line.
+  std::string_view Version() const;
 };
 
 // One unit of a file.

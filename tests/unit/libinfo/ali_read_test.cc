@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -511,6 +512,28 @@ TEST_F(ALI_Read, EveryLineKindReadsInEveryMode) {
       C.Check(Id);
     }
   }
+}
+
+// Files of one program usually share their version text, but each file
+// keeps its own, whichever texts came before it, and a reset forgets them.
+TEST_F(ALI_Read, EachFileKeepsItsVersionText) {
+  std::vector<std::string> Versions;
+  for (int J = 0; J < 40; ++J) {
+    // Runs of one text, texts seen long before and texts never seen.
+    Versions.push_back(J % 13 == 0 ? "" : "zek " + std::to_string(J < 20 ? J / 4 : J % 11));
+  }
+  for (size_t J = 0; J < Versions.size(); ++J) {
+    ASSERT_EQ(Read("V \"" + Versions[J] + "\"\nP\nRN\nU pkg%s pkg.ads\n", Test_Support::Strict,
+                   "pkg" + std::to_string(J) + ".ali"),
+              static_cast<Library_Info_Index>(J + 1));
+  }
+  for (size_t J = 0; J < Versions.size(); ++J) {
+    EXPECT_EQ(ALIs[static_cast<Library_Info_Index>(J + 1)].Version(), Versions[J]) << J;
+  }
+
+  Reset_Library_Tables();
+  ASSERT_EQ(Read("V \"other\"\nP\nRN\nU pkg%s pkg.ads\n"), 1);
+  EXPECT_EQ(ALIs[1].Version(), "other");
 }
 
 } // namespace

@@ -46,7 +46,7 @@ std::string Kinds_Read(Library_Info_Index Id) {
   const ALIs_Record& A = ALIs[Id];
   const Unit_Record& U = Unit[A.First_Unit];
   const bool Present[] = {
-      A.Version_Length > 0,
+      !A.Version().empty(),
       A.Main_Kind != Main_Kind::NONE,
       Args.Last() >= 1,
       A.Compile_Errors,
