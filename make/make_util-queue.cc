@@ -6,7 +6,9 @@
 #include "core/output.h"
 #include "make/make_util.h"
 
-#include <array>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace Makeutl::Queue {
 
@@ -18,35 +20,56 @@ int32_t Q_First = 1;
 int32_t Taken_Total = 0;
 bool Initialized = false;
 
+// The marks: an open-addressing set of (file, index) pairs that doubles
+// its slots whenever it is half full, so that finding a pair looks at one
+// or two slots, side by side, however large the program.
 struct Queued_Mark {
   Name_Id File;
   int32_t Index;
-  bool Marked;
-  Queued_Mark* Next;
+  bool Used;
 };
 
-constexpr int32_t Mark_Buckets = 2048;
-constinit std::array<Queued_Mark*, Mark_Buckets> Queued_Marks = {};
+constexpr size_t First_Mark_Slots = 2048;
+constinit std::vector<Queued_Mark> Marks{};
+size_t Marks_Held = 0;
 
-// The low 11 bits of the id; the index plays no part.
-size_t Bucket_Of(Name_Id File) {
-  return static_cast<size_t>(static_cast<uint32_t>(File) & (Mark_Buckets - 1));
+size_t Slot_Of(Name_Id File, int32_t Index, size_t Mask) {
+  const uint64_t Key = (uint64_t{static_cast<uint32_t>(File)} << 32) | static_cast<uint32_t>(Index);
+  return static_cast<size_t>((Key * 0x9E37'79B9'7F4A'7C15u) >> 32) & Mask;
+}
+
+void Grow_Marks() {
+  std::vector<Queued_Mark> Old(std::max(First_Mark_Slots, Marks.size() * 2));
+  Old.swap(Marks);
+  const size_t Mask = Marks.size() - 1;
+  for (const Queued_Mark& Mark : Old) {
+    if (Mark.Used) {
+      size_t J = Slot_Of(Mark.File, Mark.Index, Mask);
+      while (Marks[J].Used) {
+        J = (J + 1) & Mask;
+      }
+      Marks[J] = Mark;
+    }
+  }
 }
 
 // True when (File, Index) was not marked yet; marks it.
 bool Set_Mark(Name_Id File, int32_t Index) {
-  Queued_Mark*& Head = Queued_Marks[Bucket_Of(File)];
-  for (Queued_Mark* Mark = Head; Mark != nullptr; Mark = Mark->Next) {
-    if (Mark->File == File && Mark->Index == Index) {
-      if (Mark->Marked) {
-        return false;
-      }
-      Mark->Marked = true;
+  if ((Marks_Held + 1) * 2 > Marks.size()) {
+    Grow_Marks();
+  }
+  const size_t Mask = Marks.size() - 1;
+  for (size_t J = Slot_Of(File, Index, Mask);; J = (J + 1) & Mask) {
+    Queued_Mark& Mark = Marks[J];
+    if (!Mark.Used) {
+      Mark = {File, Index, true};
+      ++Marks_Held;
       return true;
     }
+    if (Mark.File == File && Mark.Index == Index) {
+      return false;
+    }
   }
-  Head = new Queued_Mark{File, Index, true, Head};
-  return true;
 }
 
 void Trace_Counters() {
@@ -140,13 +163,8 @@ Name_Id File_At(int32_t Position) {
 }
 
 void Clear_Queued_Marks() {
-  for (Queued_Mark*& Head : Queued_Marks) {
-    while (Head != nullptr) {
-      Queued_Mark* Next = Head->Next;
-      delete Head;
-      Head = Next;
-    }
-  }
+  Marks.clear();
+  Marks_Held = 0;
 }
 
 } // namespace Makeutl::Queue

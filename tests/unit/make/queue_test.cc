@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,21 +77,27 @@ TEST_F(Compile_Queue, EachFileAndIndexIsQueuedOnce) {
   EXPECT_EQ(Makeutl::Queue::Taken_Count(), 3);
 }
 
-TEST_F(Compile_Queue, FilesSharingABucketAreToldApart) {
-  const Name_Id First = N("first.adb");
-  Name_Id Same_Bucket = No_Name;
-  for (int J = 0; J < 5000 && Same_Bucket == No_Name; ++J) {
-    const Name_Id Id = N("f" + std::to_string(J) + ".adb");
-    if (Id != First && (Id - First) % 2048 == 0) {
-      Same_Bucket = Id;
+// Many files, some with several units, and files whose ids differ by a
+// power of two: each pair is queued once, before and after the marks grow.
+TEST_F(Compile_Queue, ManyPairsAreEachQueuedOnce) {
+  std::vector<std::pair<Name_Id, int32_t>> Pairs;
+  for (int J = 0; J < 6000; ++J) {
+    const Name_Id File = N("f" + std::to_string(J) + ".adb");
+    Pairs.emplace_back(File, 0);
+    if (J % 3 == 0) {
+      Pairs.emplace_back(File, J % 7 + 1);
     }
   }
-  ASSERT_NE(Same_Bucket, No_Name);
-  EXPECT_TRUE(Makeutl::Queue::Add_Source(First, No_Name, 0));
-  EXPECT_TRUE(Makeutl::Queue::Add_Source(Same_Bucket, No_Name, 0));
-  EXPECT_FALSE(Makeutl::Queue::Add_Source(First, No_Name, 0));
-  EXPECT_FALSE(Makeutl::Queue::Add_Source(Same_Bucket, No_Name, 0));
-  EXPECT_EQ(Makeutl::Queue::Length(), 2);
+  for (const auto& [File, Index] : Pairs) {
+    ASSERT_TRUE(Makeutl::Queue::Add_Source(File, No_Name, Index))
+        << Namet::Name_Text(File) << " " << Index;
+  }
+  for (const auto& [File, Index] : Pairs) {
+    ASSERT_FALSE(Makeutl::Queue::Add_Source(File, No_Name, Index))
+        << Namet::Name_Text(File) << " " << Index;
+  }
+  EXPECT_TRUE(Makeutl::Queue::Add_Source(Pairs[0].first, No_Name, 2));
+  EXPECT_EQ(Makeutl::Queue::Length(), static_cast<int32_t>(Pairs.size()) + 1);
 }
 
 TEST_F(Compile_Queue, ResetsKeepTheMarksAndClearingForgetsThem) {
