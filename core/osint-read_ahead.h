@@ -92,7 +92,9 @@ public:
 
 private:
   static constexpr uint64_t Number_Mask = 0xFFFF'FFFF;
-  static constexpr size_t Block_Size = 64 * 1024;
+  // Entries and paths come in pieces of about a page: a table holds a few
+  // hundred paths, and each piece allocated is a page that will be used.
+  static constexpr size_t Block_Size = 4096 - 64;
 
   struct Entry {
     Facts Facts_Of_Path;
@@ -135,7 +137,7 @@ private:
 
   std::vector<uint64_t> Slots; // hash tag and entry number + 1; 0 when free
   // The entries, in chunks that never move.
-  static constexpr uint32_t Chunk_Size = 1024;
+  static constexpr uint32_t Chunk_Size = 63;
   std::vector<std::unique_ptr<Entry[]>> Chunks;
   uint32_t Count = 0;
 
