@@ -17,6 +17,7 @@
 #include "core/table.h"
 #include "core/types.h"
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -166,6 +167,21 @@ private:
   }
 };
 
+// Flags are kept as bits: a file's record carries several sets of them.
+template <> struct Per_Restriction<bool> {
+  std::bitset<Summary_Positions> Of;
+  std::bitset<Summary_Positions>::reference operator[](Rident::Restriction_Id R) {
+    return Of[Checked(R)];
+  }
+  constexpr bool operator[](Rident::Restriction_Id R) const { return Of[Checked(R)]; }
+
+private:
+  static constexpr size_t Checked(Rident::Restriction_Id R) {
+    VURL_CHECK(Position_Of(R) < Summary_Positions, "ali");
+    return static_cast<size_t>(Position_Of(R));
+  }
+};
+
 // A value for each counted restriction, indexed by identifier.
 template <typename T> struct Per_Counted_Restriction {
   T Of[Counted_Positions];
@@ -176,6 +192,20 @@ private:
   static constexpr int Checked(Rident::Restriction_Id R) {
     VURL_CHECK(Is_Counted(R), "ali");
     return Position_Of(R) - First_Counted_Position;
+  }
+};
+
+template <> struct Per_Counted_Restriction<bool> {
+  std::bitset<Counted_Positions> Of;
+  std::bitset<Counted_Positions>::reference operator[](Rident::Restriction_Id R) {
+    return Of[Checked(R)];
+  }
+  constexpr bool operator[](Rident::Restriction_Id R) const { return Of[Checked(R)]; }
+
+private:
+  static constexpr size_t Checked(Rident::Restriction_Id R) {
+    VURL_CHECK(Is_Counted(R), "ali");
+    return static_cast<size_t>(Position_Of(R) - First_Counted_Position);
   }
 };
 
