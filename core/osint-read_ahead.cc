@@ -170,6 +170,11 @@ struct Read_Ahead_State {
 // Set while read-ahead runs; only the driver's thread changes it.
 Read_Ahead_State* State = nullptr;
 
+// What the last read-ahead learnt, no longer used: freed when read-ahead
+// starts again, and left to the end of the process otherwise, which
+// returns its memory at once.
+Read_Ahead_State* Stopped = nullptr;
+
 // A path with its hash and its shard.
 struct Located_Path {
   std::string_view Path;
@@ -541,6 +546,8 @@ void Start_Read_Ahead(int32_t Workers) {
   if (State != nullptr || Workers <= 0) {
     return;
   }
+  delete Stopped;
+  Stopped = nullptr;
   State = new Read_Ahead_State;
   const int32_t First = Opt::Search_Primary_Directory ? 0 : 1;
   State->Source_Directories =
@@ -572,7 +579,7 @@ void Stop_Read_Ahead() {
   for (std::thread& Worker : State->Workers) {
     Worker.join();
   }
-  delete State;
+  Stopped = State;
   State = nullptr;
 }
 

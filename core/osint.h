@@ -207,7 +207,8 @@ int64_t File_Length(const char* Path, File_Attributes& Attr);
 // sources of its dependency lines. The attribute functions above and the
 // loading of library information then answer from what they learnt. Only
 // valid while no file changes: Stop_Read_Ahead (also run by Stop_Program)
-// joins the workers and forgets it all. Starting twice is starting once.
+// joins the workers and forgets it all (its memory is returned when
+// read-ahead starts again). Starting twice is starting once.
 void Start_Read_Ahead(int32_t Workers);
 void Read_Ahead_Source(std::string_view Source, int32_t Index);
 void Stop_Read_Ahead();
