@@ -704,6 +704,11 @@ bool Take_Text_Read_Ahead(const std::string& Path, char*& Text, int64_t& Length)
   Text = Facts.Text_Data;
   Length = Facts.Text_Length;
   Facts.Text_Data = nullptr;
+  // A worker wrote the text on another processor: ask for all of it at
+  // once rather than line by line as the reader goes.
+  for (int64_t Offset = 0; Offset <= Length; Offset += 64) {
+    __builtin_prefetch(Text + Offset);
+  }
   return true;
 }
 
