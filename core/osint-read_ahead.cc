@@ -30,6 +30,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstdlib>
@@ -211,20 +212,53 @@ void Copy_Status(const File_Status& From, File_Attributes& To) {
   To.File_Length = From.Length;
 }
 
+// How long a lookup waits for a fact that someone else is examining.
+enum class Waiting : uint8_t {
+  NOT,
+  UNTIL_KNOWN,
+  // At most Patience: an examination takes a few microseconds, unless
+  // its thread lost its processor, when the driver had better examine
+  // the path itself than wait for it.
+  A_MOMENT
+};
+
+constexpr std::chrono::microseconds Patience{50};
+
+// How long a worker pauses before each examination it claimed: only tests
+// make workers slow.
+std::atomic<int64_t> Examination_Delay{0};
+
 // The state of the fact of P that Of selects, once it is no longer coming
-// when Wait; the fact is claimed (made COMING) when it is not known yet
-// and Claim. The examiner of a claimed fact takes a moment: it is waited
-// for without sleeping.
-Known Settle(const Located_Path& P, Known& (*Of)(Path_Facts&), bool Claim, bool Wait) {
+// (as long as Wait says); the fact is claimed (made COMING) when it is not
+// known yet and Claim. The examiner of a claimed fact takes a moment: it
+// is waited for without sleeping.
+Known Settle(const Located_Path& P, Known& (*Of)(Path_Facts&), bool Claim, Waiting Wait) {
+  std::chrono::steady_clock::time_point Started;
   for (unsigned Round = 0;; Relax(Round++)) {
-    std::lock_guard Held(P.In.Lock);
-    Known& Fact = Of(P.In.Table[P.In.Table.Number_Of(P.Path, P.Hash)]);
-    const Known Before = Fact;
-    if (Before != Known::COMING || !Wait) {
+    Known Before;
+    {
+      std::lock_guard Held(P.In.Lock);
+      Known& Fact = Of(P.In.Table[P.In.Table.Number_Of(P.Path, P.Hash)]);
+      Before = Fact;
       if (Before == Known::NOT_YET && Claim) {
         Fact = Known::COMING;
       }
+    }
+    if (Before != Known::COMING || Wait == Waiting::NOT) {
+      if (Before == Known::NOT_YET && Claim && Own_Outbox != nullptr) {
+        const int64_t Delay = Examination_Delay.load(std::memory_order_relaxed);
+        if (Delay > 0) {
+          std::this_thread::sleep_for(std::chrono::microseconds(Delay));
+        }
+      }
       return Before;
+    }
+    if (Wait == Waiting::A_MOMENT) {
+      if (Round == 0) {
+        Started = std::chrono::steady_clock::now();
+      } else if (Round % 16 == 0 && std::chrono::steady_clock::now() - Started > Patience) {
+        return Known::COMING;
+      }
     }
   }
 }
@@ -236,6 +270,18 @@ Known& Access_Field(Path_Facts& F) {
   return F.Write_Access;
 }
 Known& Text_Field(Path_Facts& F) {
+  return F.Text;
+}
+
+Known& Field_Of(Path_Facts& F, Fact_Kind Kind) {
+  switch (Kind) {
+  case Fact_Kind::STATUS:
+    return F.Status;
+  case Fact_Kind::WRITE_ACCESS:
+    return F.Write_Access;
+  case Fact_Kind::TEXT:
+    break;
+  }
   return F.Text;
 }
 
@@ -277,7 +323,7 @@ void Publish(const Located_Path& P, Fact_Record Record) {
 // not Wait, if someone else is examining it.
 bool Status_Through_Table(std::string_view Path, File_Attributes& Attr, bool Wait) {
   const Located_Path P = Locate(Path);
-  const Known Before = Settle(P, Status_Field, true, Wait);
+  const Known Before = Settle(P, Status_Field, true, Wait ? Waiting::UNTIL_KNOWN : Waiting::NOT);
   if (Before == Known::COMING) {
     return false;
   }
@@ -297,7 +343,7 @@ bool Status_Through_Table(std::string_view Path, File_Attributes& Attr, bool Wai
 // examining it.
 void Write_Access_Ahead(std::string_view Path) {
   const Located_Path P = Locate(Path);
-  if (Settle(P, Access_Field, true, false) != Known::NOT_YET) {
+  if (Settle(P, Access_Field, true, Waiting::NOT) != Known::NOT_YET) {
     return;
   }
   const bool Writable = access(std::string(Path).c_str(), W_OK) == 0;
@@ -460,7 +506,7 @@ void Request(std::vector<Source_Request> Wanted, std::vector<std::string> Lookup
 // taken once by the reader, and follows what it names.
 void Read_Text_Ahead(const std::string& Path, int64_t Length) {
   const Located_Path P = Locate(Path);
-  if (Settle(P, Text_Field, true, false) != Known::NOT_YET) {
+  if (Settle(P, Text_Field, true, Waiting::NOT) != Known::NOT_YET) {
     return;
   }
   int64_t Read = 0;
@@ -602,7 +648,14 @@ void Drain() {
         Number = Driver.Number_Of(R.Path, R.Hash);
       }
       Previous = &R;
-      Enter(Driver[Number], R);
+      Path_Facts& Facts = Driver[Number];
+      if (Field_Of(Facts, R.Kind) == Known::YES) {
+        // The driver did not wait for it and examined the path itself:
+        // its own answer stands.
+        std::free(R.Text);
+        continue;
+      }
+      Enter(Facts, R);
     }
     Taken.clear();
   }
@@ -610,9 +663,11 @@ void Drain() {
 
 // The number of Path's facts in the driver's table once the fact that Of
 // selects is there, if a worker learnt it: looked up in the table, then
-// in what the workers posted since, then, waiting for a worker examining
-// it, in the shared table. Known is false when nobody learnt it; it is
-// then claimed for the driver when Claim.
+// in what the workers posted since, then, waiting a moment for a worker
+// examining it, in the shared table. Learnt is false when nobody learnt
+// it, or the worker examining it did not finish in time: the driver then
+// examines the path itself (the fact is claimed for it when Claim and
+// nobody claimed it), and what a worker posts later is dropped.
 uint32_t Driver_Facts(const Located_Path& P, Known& (*Of)(Path_Facts&), bool Claim, bool& Learnt) {
   Path_Table<Path_Facts>& Driver = State->Driver;
   // The driver asks about a library information file several times in a
@@ -631,7 +686,7 @@ uint32_t Driver_Facts(const Located_Path& P, Known& (*Of)(Path_Facts&), bool Cla
   if (Of(Driver[Number]) == Known::YES) {
     return Number;
   }
-  const Known Before = Settle(P, Of, Claim, true);
+  const Known Before = Settle(P, Of, Claim, Waiting::A_MOMENT);
   if (Before == Known::YES) {
     Drain();
   }
@@ -642,6 +697,10 @@ uint32_t Driver_Facts(const Located_Path& P, Known& (*Of)(Path_Facts&), bool Cla
 } // namespace
 
 namespace Detail {
+
+void Delay_Examinations(std::chrono::microseconds Delay) {
+  Examination_Delay.store(Delay.count(), std::memory_order_relaxed);
+}
 
 void Examine_File_Status(const char* Path, File_Attributes& Attr) {
   if (State == nullptr) {

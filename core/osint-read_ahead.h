@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -146,5 +147,9 @@ private:
   std::vector<std::unique_ptr<char[]>> Large;
   size_t Used = 0;
 };
+
+// Makes every worker pause this long before each examination it starts,
+// as a worker that loses its processor does; for tests.
+void Delay_Examinations(std::chrono::microseconds Delay);
 
 } // namespace Osint::Detail

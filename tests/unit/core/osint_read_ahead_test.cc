@@ -121,6 +121,40 @@ TEST_F(Osint_Read_Ahead, AnswersAsTheSystemDoes) {
   }
 }
 
+// A worker that lost its processor in the middle of an examination is not
+// waited for: the driver examines the path itself, and its answer stands
+// when the worker's comes in later.
+TEST_F(Osint_Read_Ahead, DoesNotWaitForAStalledWorker) {
+  std::vector<Answers> Direct;
+  for (const std::string& Path : Paths) {
+    Direct.push_back(Ask(Path));
+  }
+  const auto Stall = std::chrono::milliseconds(500);
+  Osint::Detail::Delay_Examinations(Stall);
+  Osint::Start_Read_Ahead(3);
+  Osint::Read_Ahead_Source("main.adb", 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+  const auto Started = std::chrono::steady_clock::now();
+  for (size_t J = 0; J < Paths.size(); ++J) {
+    EXPECT_EQ(Ask(Paths[J]), Direct[J]) << Paths[J];
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - Started, Stall / 2);
+
+  // The stalled worker examines the main source after it changed: the
+  // answer the driver went by stands all the same.
+  Work.Write("main.adb", "with P; with Q; procedure Main is begin P.Run; end;\n");
+  Osint::Detail::Delay_Examinations(std::chrono::microseconds(0));
+  std::this_thread::sleep_for(Stall);
+  EXPECT_FALSE(Ask("other.ads").Regular); // takes in what the workers learnt
+  for (size_t J = 0; J < Paths.size(); ++J) {
+    if (!Paths[J].ends_with(".ali")) { // a text is taken once
+      EXPECT_EQ(Ask(Paths[J]), Direct[J]) << Paths[J] << " once the workers answered";
+    }
+  }
+  Osint::Stop_Read_Ahead();
+}
+
 TEST_F(Osint_Read_Ahead, ForgetsEverythingWhenStopped) {
   Osint::Start_Read_Ahead(2);
   Osint::Read_Ahead_Source("main.adb", 0);
