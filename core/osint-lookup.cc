@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -37,9 +38,32 @@ struct Cache_Node {
   int32_t Next; // index in Cache_Nodes, -1 at the end of a chain
 };
 
+// The nodes, in chunks that never move, so that the cache grows without
+// copying what it holds.
+class Node_Store {
+public:
+  size_t size() const { return Count; }
+  Cache_Node& operator[](size_t J) { return Chunks[J / Chunk_Size][J % Chunk_Size]; }
+  void push_back(const Cache_Node& Node) {
+    if (Count % Chunk_Size == 0) {
+      Chunks.push_back(std::make_unique_for_overwrite<Cache_Node[]>(Chunk_Size));
+    }
+    (*this)[Count++] = Node;
+  }
+  void clear() {
+    Chunks.clear();
+    Count = 0;
+  }
+
+private:
+  static constexpr size_t Chunk_Size = 256;
+  std::vector<std::unique_ptr<Cache_Node[]>> Chunks;
+  size_t Count = 0;
+};
+
 bool Cache_Enabled = false;
 std::vector<int32_t> Cache_Heads;
-std::vector<Cache_Node> Cache_Nodes;
+Node_Store Cache_Nodes;
 
 Mapped_Path_Lookup Mapping = nullptr;
 
