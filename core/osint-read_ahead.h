@@ -44,7 +44,7 @@ private:
 };
 
 // The facts of a set of paths: an open-addressing index over an array of
-// entries, with the paths kept in large blocks, so that finding a path
+// entries, with the paths kept in blocks, so that finding a path
 // allocates nothing and dropping the table is quick. A slot holds the
 // upper half of the path's hash beside the entry's number, so that a probe
 // seldom looks at an entry that does not match. The facts of a new path
@@ -66,7 +66,7 @@ public:
   uint32_t Number_Of(std::string_view Path, size_t Hash) {
     const uint64_t Tag = Hash >> 32 << 32;
     size_t Mask = Slots.size() - 1;
-    for (size_t J = Hash & Mask; Slots[J] != 0; J = (J + 1) & Mask) {
+    for (size_t J = Home(Tag, Mask); Slots[J] != 0; J = (J + 1) & Mask) {
       if ((Slots[J] & ~Number_Mask) == Tag) {
         const Entry& E = At(static_cast<uint32_t>((Slots[J] & Number_Mask) - 1));
         if (std::string_view(E.Path, E.Length) == Path) {
@@ -81,9 +81,9 @@ public:
     if (Count % Chunk_Size == 0) {
       Chunks.push_back(std::make_unique_for_overwrite<Entry[]>(Chunk_Size));
     }
-    At(Count) = {{}, Keep(Path), static_cast<uint32_t>(Path.size()), static_cast<uint32_t>(Hash)};
+    At(Count) = {{}, Keep(Path), static_cast<uint32_t>(Path.size())};
     ++Count;
-    size_t J = Hash & Mask;
+    size_t J = Home(Tag, Mask);
     while (Slots[J] != 0) {
       J = (J + 1) & Mask;
     }
@@ -93,6 +93,10 @@ public:
 
 private:
   static constexpr uint64_t Number_Mask = 0xFFFF'FFFF;
+
+  // The first slot to try for a path: taken from the upper half of its
+  // hash, which its slot keeps, so that growing reads only the slots.
+  static size_t Home(uint64_t Slot, size_t Mask) { return static_cast<size_t>(Slot >> 32) & Mask; }
   // Entries and paths come in pieces of about a page: a table holds a few
   // hundred paths, and each piece allocated is a page that will be used.
   static constexpr size_t Block_Size = 4096 - 64;
@@ -101,7 +105,6 @@ private:
     Facts Facts_Of_Path;
     const char* Path;
     uint32_t Length;
-    uint32_t Hash_Low; // the lower half of the path's hash
   };
   static_assert(sizeof(Entry) <= 64, "an entry fits in a cache line");
 
@@ -126,7 +129,7 @@ private:
     const size_t Mask = Larger.size() - 1;
     for (const uint64_t Slot : Slots) {
       if (Slot != 0) {
-        size_t J = At(static_cast<uint32_t>((Slot & Number_Mask) - 1)).Hash_Low & Mask;
+        size_t J = Home(Slot, Mask);
         while (Larger[J] != 0) {
           J = (J + 1) & Mask;
         }
