@@ -89,7 +89,7 @@ static_assert(Known{} == Known::NOT_YET);
 
 // The facts are spread over shards, each with its own lock, so that the
 // workers and the driver seldom wait for one another.
-constexpr size_t Shard_Bits = 6;
+constexpr size_t Shard_Bits = 3;
 
 struct Shard {
   Spin_Lock Lock;
