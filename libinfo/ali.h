@@ -154,60 +154,41 @@ inline constexpr bool Is_Counted(Rident::Restriction_Id R) {
   return Position_Of(R) >= First_Counted_Position && Position_Of(R) < Summary_Positions;
 }
 
-// A value for each restriction of the summary, indexed by identifier.
-template <typename T> struct Per_Restriction {
-  T Of[Summary_Positions];
-  constexpr T& operator[](Rident::Restriction_Id R) { return Of[Checked(R)]; }
-  constexpr const T& operator[](Rident::Restriction_Id R) const { return Of[Checked(R)]; }
+// The place of a restriction among all the restrictions of the summary,
+// and among the counted ones.
+inline constexpr size_t Summary_Place(Rident::Restriction_Id R) {
+  VURL_CHECK(Position_Of(R) < Summary_Positions, "ali");
+  return static_cast<size_t>(Position_Of(R));
+}
+inline constexpr size_t Counted_Place(Rident::Restriction_Id R) {
+  VURL_CHECK(Is_Counted(R), "ali");
+  return static_cast<size_t>(Position_Of(R) - First_Counted_Position);
+}
 
-private:
-  static constexpr int Checked(Rident::Restriction_Id R) {
-    VURL_CHECK(Position_Of(R) < Summary_Positions, "ali");
-    return Position_Of(R);
-  }
+// A value for each of Count restrictions, indexed by identifier.
+template <typename T, size_t Count, size_t (*Place)(Rident::Restriction_Id)>
+struct Restriction_Values {
+  T Of[Count];
+  constexpr T& operator[](Rident::Restriction_Id R) { return Of[Place(R)]; }
+  constexpr const T& operator[](Rident::Restriction_Id R) const { return Of[Place(R)]; }
 };
 
 // Flags are kept as bits: a file's record carries several sets of them.
-template <> struct Per_Restriction<bool> {
-  std::bitset<Summary_Positions> Of;
-  std::bitset<Summary_Positions>::reference operator[](Rident::Restriction_Id R) {
-    return Of[Checked(R)];
+template <size_t Count, size_t (*Place)(Rident::Restriction_Id)>
+struct Restriction_Values<bool, Count, Place> {
+  std::bitset<Count> Of;
+  typename std::bitset<Count>::reference operator[](Rident::Restriction_Id R) {
+    return Of[Place(R)];
   }
-  constexpr bool operator[](Rident::Restriction_Id R) const { return Of[Checked(R)]; }
-
-private:
-  static constexpr size_t Checked(Rident::Restriction_Id R) {
-    VURL_CHECK(Position_Of(R) < Summary_Positions, "ali");
-    return static_cast<size_t>(Position_Of(R));
-  }
+  constexpr bool operator[](Rident::Restriction_Id R) const { return Of[Place(R)]; }
 };
 
-// A value for each counted restriction, indexed by identifier.
-template <typename T> struct Per_Counted_Restriction {
-  T Of[Counted_Positions];
-  constexpr T& operator[](Rident::Restriction_Id R) { return Of[Checked(R)]; }
-  constexpr const T& operator[](Rident::Restriction_Id R) const { return Of[Checked(R)]; }
-
-private:
-  static constexpr int Checked(Rident::Restriction_Id R) {
-    VURL_CHECK(Is_Counted(R), "ali");
-    return Position_Of(R) - First_Counted_Position;
-  }
-};
-
-template <> struct Per_Counted_Restriction<bool> {
-  std::bitset<Counted_Positions> Of;
-  std::bitset<Counted_Positions>::reference operator[](Rident::Restriction_Id R) {
-    return Of[Checked(R)];
-  }
-  constexpr bool operator[](Rident::Restriction_Id R) const { return Of[Checked(R)]; }
-
-private:
-  static constexpr size_t Checked(Rident::Restriction_Id R) {
-    VURL_CHECK(Is_Counted(R), "ali");
-    return static_cast<size_t>(Position_Of(R) - First_Counted_Position);
-  }
-};
+// A value for each restriction of the summary, and for each counted
+// restriction.
+template <typename T>
+using Per_Restriction = Restriction_Values<T, Summary_Positions, Summary_Place>;
+template <typename T>
+using Per_Counted_Restriction = Restriction_Values<T, Counted_Positions, Counted_Place>;
 
 struct Restriction_Summary {
   Per_Restriction<bool> Set;              // in force
