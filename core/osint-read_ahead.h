@@ -97,8 +97,8 @@ private:
   // The first slot to try for a path: taken from the upper half of its
   // hash, which its slot keeps, so that growing reads only the slots.
   static size_t Home(uint64_t Slot, size_t Mask) { return static_cast<size_t>(Slot >> 32) & Mask; }
-  // Entries and paths are allocated a page at a time: a table holds a few
-  // hundred paths, and each page allocated is one that will be used.
+  // Entries and paths are allocated a page at a time, so that a table
+  // holds little memory it does not use.
   static constexpr size_t Block_Size = 4096 - 64;
 
   struct Entry {
