@@ -212,6 +212,19 @@ void Copy_Status(const File_Status& From, File_Attributes& To) {
   To.File_Length = From.Length;
 }
 
+// The state of the fact of that kind.
+Known& Field_Of(Path_Facts& F, Fact_Kind Kind) {
+  switch (Kind) {
+  case Fact_Kind::STATUS:
+    return F.Status;
+  case Fact_Kind::WRITE_ACCESS:
+    return F.Write_Access;
+  case Fact_Kind::TEXT:
+    break;
+  }
+  return F.Text;
+}
+
 // How long a lookup waits for a fact that someone else is examining.
 enum class Waiting : uint8_t {
   NOT,
@@ -228,24 +241,24 @@ constexpr std::chrono::microseconds Patience{50};
 // make workers slow.
 std::atomic<int64_t> Examination_Delay{0};
 
-// The state of the fact of P that Of selects, once it is no longer coming
-// (as long as Wait says); the fact is claimed (made COMING) when it is not
-// known yet and Claim. The examiner of a claimed fact takes a moment: it
-// is waited for without sleeping.
-Known Settle(const Located_Path& P, Known& (*Of)(Path_Facts&), bool Claim, Waiting Wait) {
+// The state of P's fact of that Kind, once it is no longer coming (as long
+// as Wait says); the fact is claimed (made COMING) when it is not known
+// yet. The examiner of a claimed fact takes a moment: it is waited for
+// without sleeping.
+Known Settle(const Located_Path& P, Fact_Kind Kind, Waiting Wait) {
   std::chrono::steady_clock::time_point Started;
   for (unsigned Round = 0;; Relax(Round++)) {
     Known Before;
     {
       std::lock_guard Held(P.In.Lock);
-      Known& Fact = Of(P.In.Table[P.In.Table.Number_Of(P.Path, P.Hash)]);
+      Known& Fact = Field_Of(P.In.Table[P.In.Table.Number_Of(P.Path, P.Hash)], Kind);
       Before = Fact;
-      if (Before == Known::NOT_YET && Claim) {
+      if (Before == Known::NOT_YET) {
         Fact = Known::COMING;
       }
     }
     if (Before != Known::COMING || Wait == Waiting::NOT) {
-      if (Before == Known::NOT_YET && Claim && Own_Outbox != nullptr) {
+      if (Before == Known::NOT_YET && Own_Outbox != nullptr) {
         const int64_t Delay = Examination_Delay.load(std::memory_order_relaxed);
         if (Delay > 0) {
           std::this_thread::sleep_for(std::chrono::microseconds(Delay));
@@ -261,28 +274,6 @@ Known Settle(const Located_Path& P, Known& (*Of)(Path_Facts&), bool Claim, Waiti
       }
     }
   }
-}
-
-Known& Status_Field(Path_Facts& F) {
-  return F.Status;
-}
-Known& Access_Field(Path_Facts& F) {
-  return F.Write_Access;
-}
-Known& Text_Field(Path_Facts& F) {
-  return F.Text;
-}
-
-Known& Field_Of(Path_Facts& F, Fact_Kind Kind) {
-  switch (Kind) {
-  case Fact_Kind::STATUS:
-    return F.Status;
-  case Fact_Kind::WRITE_ACCESS:
-    return F.Write_Access;
-  case Fact_Kind::TEXT:
-    break;
-  }
-  return F.Text;
 }
 
 // Makes the fact of a record known; its text, if any, changes hands.
@@ -305,8 +296,7 @@ void Enter(Path_Facts& Facts, const Fact_Record& Record) {
 }
 
 // Records a fact that its examiner claimed. A worker posts it to its
-// outbox first, so that whoever sees the fact
-// known finds it there.
+// outbox first, so that whoever sees the fact known finds it there.
 void Publish(const Located_Path& P, Fact_Record Record) {
   if (Own_Outbox != nullptr) {
     Record.Path.assign(P.Path);
@@ -320,10 +310,10 @@ void Publish(const Located_Path& P, Fact_Record Record) {
 }
 
 // The status of Path: recorded, or examined now and recorded. False, when
-// not Wait, if someone else is examining it.
-bool Status_Through_Table(std::string_view Path, File_Attributes& Attr, bool Wait) {
+// not waiting, if someone else is examining it.
+bool Status_Through_Table(std::string_view Path, File_Attributes& Attr, Waiting Wait) {
   const Located_Path P = Locate(Path);
-  const Known Before = Settle(P, Status_Field, true, Wait ? Waiting::UNTIL_KNOWN : Waiting::NOT);
+  const Known Before = Settle(P, Fact_Kind::STATUS, Wait);
   if (Before == Known::COMING) {
     return false;
   }
@@ -343,7 +333,7 @@ bool Status_Through_Table(std::string_view Path, File_Attributes& Attr, bool Wai
 // examining it.
 void Write_Access_Ahead(std::string_view Path) {
   const Located_Path P = Locate(Path);
-  if (Settle(P, Access_Field, true, Waiting::NOT) != Known::NOT_YET) {
+  if (Settle(P, Fact_Kind::WRITE_ACCESS, Waiting::NOT) != Known::NOT_YET) {
     return;
   }
   const bool Writable = access(std::string(Path).c_str(), W_OK) == 0;
@@ -369,10 +359,10 @@ char* Read_Whole(const char* Path, int64_t Length, int64_t& Read) {
 }
 
 // The first regular file named File in Directories, with its status; the
-// empty string when there is none, or when, unless Wait, someone else is
+// empty string when there is none, or when, not waiting, someone else is
 // examining one of the paths.
 std::string Probe(const std::vector<std::string>& Directories, std::string_view File,
-                  File_Attributes& Attr, bool Wait) {
+                  File_Attributes& Attr, Waiting Wait) {
   std::string Path;
   for (const std::string& Directory : Directories) {
     if (!File.empty() && Is_Separator_Character(File[0])) {
@@ -506,7 +496,7 @@ void Request(std::vector<Source_Request> Wanted, std::vector<std::string> Lookup
 // taken once by the reader, and follows what it names.
 void Read_Text_Ahead(const std::string& Path, int64_t Length) {
   const Located_Path P = Locate(Path);
-  if (Settle(P, Text_Field, true, Waiting::NOT) != Known::NOT_YET) {
+  if (Settle(P, Fact_Kind::TEXT, Waiting::NOT) != Known::NOT_YET) {
     return;
   }
   int64_t Read = 0;
@@ -523,15 +513,16 @@ void Read_Text_Ahead(const std::string& Path, int64_t Length) {
 void Look_Up(const std::vector<std::string>& Sources) {
   for (const std::string& Name : Sources) {
     File_Attributes Attr = Unknown_Attributes;
-    Probe(State->Source_Directories, Name, Attr, false);
+    Probe(State->Source_Directories, Name, Attr, Waiting::NOT);
   }
 }
 
 void Examine_Source(const Source_Request& Wanted) {
   File_Attributes Attr = Unknown_Attributes;
-  Probe(State->Source_Directories, Wanted.Source, Attr, false);
+  Probe(State->Source_Directories, Wanted.Source, Attr, Waiting::NOT);
 
-  const std::string Library_Path = Probe(State->Library_Directories, Wanted.Library, Attr, true);
+  const std::string Library_Path =
+      Probe(State->Library_Directories, Wanted.Library, Attr, Waiting::UNTIL_KNOWN);
   if (Library_Path.empty()) {
     return;
   }
@@ -542,7 +533,8 @@ void Examine_Source(const Source_Request& Wanted) {
     Read_Text_Ahead(Library_Path, Attr.File_Length);
   }
   File_Attributes Object_Attr = Unknown_Attributes;
-  Status_Through_Table(Detail::Object_Text_For_Library_Info(Library_Path), Object_Attr, false);
+  Status_Through_Table(Detail::Object_Text_For_Library_Info(Library_Path), Object_Attr,
+                       Waiting::NOT);
 }
 
 void Work(Outbox* Own) {
@@ -661,14 +653,14 @@ void Drain() {
   }
 }
 
-// The number of Path's facts in the driver's table once the fact that Of
-// selects is there, if a worker learnt it: looked up in the table, then
-// in what the workers posted since, then, waiting a moment for a worker
+// The number of Path's facts in the driver's table once its fact of that
+// Kind is there, if a worker learnt it: looked up in the table, then in
+// what the workers posted since, then, waiting a moment for a worker
 // examining it, in the shared table. Learnt is false when nobody learnt
 // it, or the worker examining it did not finish in time: the driver then
-// examines the path itself (the fact is claimed for it when Claim and
-// nobody claimed it), and what a worker posts later is dropped.
-uint32_t Driver_Facts(const Located_Path& P, Known& (*Of)(Path_Facts&), bool Claim, bool& Learnt) {
+// examines the path itself, through Record_Own, and what a worker posts
+// later is dropped.
+uint32_t Driver_Facts(const Located_Path& P, Fact_Kind Kind, bool& Learnt) {
   Path_Table<Path_Facts>& Driver = State->Driver;
   // The driver asks about a library information file several times in a
   // row: its status, its write access, its text.
@@ -679,19 +671,25 @@ uint32_t Driver_Facts(const Located_Path& P, Known& (*Of)(Path_Facts&), bool Cla
   }
   const uint32_t Number = State->Last_Number;
   Learnt = true;
-  if (Of(Driver[Number]) == Known::YES) {
+  if (Field_Of(Driver[Number], Kind) == Known::YES) {
     return Number;
   }
   Drain();
-  if (Of(Driver[Number]) == Known::YES) {
+  if (Field_Of(Driver[Number], Kind) == Known::YES) {
     return Number;
   }
-  const Known Before = Settle(P, Of, Claim, Waiting::A_MOMENT);
-  if (Before == Known::YES) {
+  if (Settle(P, Kind, Waiting::A_MOMENT) == Known::YES) {
     Drain();
   }
-  Learnt = Of(Driver[Number]) == Known::YES;
+  Learnt = Field_Of(Driver[Number], Kind) == Known::YES;
   return Number;
+}
+
+// Records what the driver examined itself, in its table and in the shared
+// one.
+void Record_Own(const Located_Path& P, Path_Facts& Facts, Fact_Record Found) {
+  Enter(Facts, Found);
+  Publish(P, std::move(Found));
 }
 
 } // namespace
@@ -709,13 +707,10 @@ void Examine_File_Status(const char* Path, File_Attributes& Attr) {
   }
   const Located_Path P = Locate(Path);
   bool Learnt;
-  const uint32_t Number = Driver_Facts(P, Status_Field, true, Learnt);
+  const uint32_t Number = Driver_Facts(P, Fact_Kind::STATUS, Learnt);
   Path_Facts& Facts = State->Driver[Number];
   if (!Learnt) {
-    Fact_Record Found{{}, 0, Fact_Kind::STATUS, false, Examine_Status(Path), nullptr, 0};
-    Facts.Status_Found = Found.Status;
-    Facts.Status = Known::YES;
-    Publish(P, std::move(Found));
+    Record_Own(P, Facts, {{}, 0, Fact_Kind::STATUS, false, Examine_Status(Path), nullptr, 0});
   }
   Copy_Status(Facts.Status_Found, Attr);
 }
@@ -726,12 +721,12 @@ bool Has_Write_Access(const char* Path) {
   }
   const Located_Path P = Locate(Path);
   bool Learnt;
-  const uint32_t Number = Driver_Facts(P, Access_Field, true, Learnt);
+  const uint32_t Number = Driver_Facts(P, Fact_Kind::WRITE_ACCESS, Learnt);
   Path_Facts& Facts = State->Driver[Number];
   if (!Learnt) {
-    Facts.Writable = access(Path, W_OK) == 0;
-    Facts.Write_Access = Known::YES;
-    Publish(P, {{}, 0, Fact_Kind::WRITE_ACCESS, Facts.Writable, File_Status{}, nullptr, 0});
+    Record_Own(
+        P, Facts,
+        {{}, 0, Fact_Kind::WRITE_ACCESS, access(Path, W_OK) == 0, File_Status{}, nullptr, 0});
   }
   return Facts.Writable;
 }
@@ -749,12 +744,11 @@ bool Take_Text_Read_Ahead(const std::string& Path, char*& Text, int64_t& Length)
   }
   const Located_Path P = Locate(Path);
   bool Learnt;
-  const uint32_t Number = Driver_Facts(P, Text_Field, true, Learnt);
+  const uint32_t Number = Driver_Facts(P, Fact_Kind::TEXT, Learnt);
   Path_Facts& Facts = State->Driver[Number];
   if (!Learnt) {
-    // The reader reads it now; no worker will.
-    Facts.Text = Known::YES;
-    Publish(P, {{}, 0, Fact_Kind::TEXT, false, File_Status{}, nullptr, 0});
+    // The reader reads it now; a text a worker posts later is dropped.
+    Record_Own(P, Facts, {{}, 0, Fact_Kind::TEXT, false, File_Status{}, nullptr, 0});
     return false;
   }
   if (Facts.Text_Data == nullptr) {
