@@ -91,7 +91,7 @@ bool Target_Executable_Extension_Set = false;
 
 // File names on this host are case-sensitive, and so are the names of
 // environment variables.
-constexpr bool File_Names_Case_Sensitive = true;
+constexpr bool Case_Sensitive_File_Names = true;
 constexpr bool Env_Vars_Case_Sensitive = true;
 
 void To_Lower(std::string& Text) {
@@ -651,7 +651,7 @@ Name_Id Append_Four_Char_Suffix(Name_Id Name, std::string_view Suffix) {
 }
 
 bool Same_File_Name(std::string_view Left, std::string_view Right) {
-  if (File_Names_Case_Sensitive) {
+  if (Case_Sensitive_File_Names) {
     return Left == Right;
   }
   std::string L(Left);
@@ -661,8 +661,12 @@ bool Same_File_Name(std::string_view Left, std::string_view Right) {
   return L == R;
 }
 
+bool File_Names_Case_Sensitive() {
+  return Case_Sensitive_File_Names;
+}
+
 void Fold_File_Name_Case(std::string& Name) {
-  if (!File_Names_Case_Sensitive) {
+  if (!Case_Sensitive_File_Names) {
     To_Lower(Name);
   }
 }

@@ -320,6 +320,9 @@ Name_Id Without_Suffix(Name_Id Name);
 Name_Id Directory_Part(Name_Id Name);
 Name_Id Append_Four_Char_Suffix(Name_Id Name, std::string_view Suffix);
 
+// Whether this host tells file names apart by case; when it does not,
+// names are compared and folded in lower case.
+bool File_Names_Case_Sensitive();
 bool Same_File_Name(std::string_view Left, std::string_view Right);
 void Fold_File_Name_Case(std::string& Name);
 void Fold_Variable_Name_Case(std::string& Name);

@@ -8,7 +8,6 @@
 #include "libinfo/ali-internal.h"
 #include "libinfo/ali.h"
 
-#include <algorithm>
 #include <climits>
 
 namespace ALI {
@@ -245,12 +244,10 @@ Name_Id Scanner::Read_File_Name(bool May_Be_Quoted) {
   if (Name == Types::Error_Name) {
     return Name;
   }
-  // Folding lowers letters A to Z only: a name without one stays as read.
-  const std::string_view Read = Namet::Shared_Name_Buffer.Text();
-  if (std::none_of(Read.begin(), Read.end(), [](char C) { return C >= 'A' && C <= 'Z'; })) {
+  if (Osint::File_Names_Case_Sensitive()) {
     return Name;
   }
-  std::string Folded(Read);
+  std::string Folded(Namet::Shared_Name_Buffer.Text());
   Osint::Fold_File_Name_Case(Folded);
   if (Folded == Namet::Shared_Name_Buffer.Text()) {
     return Name;

@@ -486,6 +486,13 @@ const Valid_Case Valid_Cases[] = {
        EXPECT_EQ(Text_Of(ALIs[Id].Source_File), "pkg.ads");
        EXPECT_EQ(Version_Reference_Count(), 0);
      }},
+    {"file names keep their case on a host that tells names apart by case",
+     "V \"zek\"\nP\nRN\nU pkg%s Pkg.ADS\nW q%s Q.ads Q.ali\nD Pkg.ADS 20240131120000 0a1b2c3d\n",
+     [](Library_Info_Index Id) {
+       EXPECT_EQ(Text_Of(ALIs[Id].Source_File), "Pkg.ADS");
+       EXPECT_EQ(Text_Of(Withs[First_Unit_Of(Id).First_With].Library_File), "Q.ali");
+       EXPECT_EQ(Text_Of(Sdep[ALIs[Id].First_Dependency].Source_File), "Pkg.ADS");
+     }},
     {"empty lines and no final line end",
      "V \"zek\"\n\n\nP\nRN\n\r\nU pkg%s pkg.ads\nD pkg.ads 20240131120000 0a1b2c3d",
      [](Library_Info_Index Id) { EXPECT_EQ(ALIs[Id].Last_Dependency, 1); }},
