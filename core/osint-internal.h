@@ -38,10 +38,6 @@ std::string_view Library_Directory_Entry(int32_t Index);
 int32_t Last_Source_Directory();
 int32_t Last_Library_Directory();
 
-// Reads Length bytes (or to the end of the file) into Buffer; the count
-// read.
-int64_t Read_Into(int FD, char* Buffer, int64_t Length);
-
 // The library information file name of a source (its suffix replaced,
 // "~Index" added for a unit of a multi-unit source), and the object file
 // name of a library information file; the text forms of

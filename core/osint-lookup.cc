@@ -177,21 +177,6 @@ Name_Id Output_File() {
   return Output_File_Name;
 }
 
-int64_t Read_Into(int FD, char* Buffer, int64_t Length) {
-  int64_t Total = 0;
-  while (Total < Length) {
-    const ssize_t Count = read(FD, Buffer + Total, static_cast<size_t>(Length - Total));
-    if (Count < 0 && errno == EINTR) {
-      continue;
-    }
-    if (Count <= 0) {
-      break;
-    }
-    Total += Count;
-  }
-  return Total;
-}
-
 std::string Library_Info_Text_For(std::string_view Source, int32_t Index) {
   std::string Text(Source);
   const size_t Dot = Text.rfind('.');
@@ -362,6 +347,21 @@ void Set_Mapped_Path_Lookup(Mapped_Path_Lookup Lookup) {
 // ---------------------------------------------------------------------------
 // Loading
 
+int64_t Read_Into(int FD, char* Buffer, int64_t Length) {
+  int64_t Total = 0;
+  while (Total < Length) {
+    const ssize_t Count = read(FD, Buffer + Total, static_cast<size_t>(Length - Total));
+    if (Count < 0 && errno == EINTR) {
+      continue;
+    }
+    if (Count <= 0) {
+      break;
+    }
+    Total += Count;
+  }
+  return Total;
+}
+
 Source_Text Load_Text_File(Name_Id Name, Source_Ptr Lo, Searched_File_Kind Kind) {
   Source_File_Name = Locate_File(Name, Kind, true);
   Source_Stamp = Stamp_Or_Blank(Source_File_Name);
@@ -403,7 +403,7 @@ Source_Text Load_Text_File(Name_Id Name, Source_Ptr Lo, Searched_File_Kind Kind)
   }
   char* Text = Allocate_Text(Length);
   // A file that yields fewer bytes than its length ends where its bytes end.
-  const int64_t Read = Detail::Read_Into(FD, Text, Length);
+  const int64_t Read = Read_Into(FD, Text, Length);
   Text[Read] = Types::EOF_Char;
   close(FD);
   return {Text, Lo, static_cast<Source_Ptr>(Lo + Read), 0};
@@ -434,7 +434,7 @@ public:
     Read = Ahead_Length;
     if (Text == nullptr) {
       Text = Allocate_Text(Length);
-      Read = Detail::Read_Into(FD, Text, Length);
+      Read = Read_Into(FD, Text, Length);
       Text[Read] = Types::EOF_Char;
       Detail::Follow_Text_Read(Text, Read);
     }

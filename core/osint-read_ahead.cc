@@ -352,7 +352,7 @@ char* Read_Whole(const char* Path, int64_t Length, int64_t& Read) {
     close(FD);
     return nullptr;
   }
-  Read = Detail::Read_Into(FD, Text, Length);
+  Read = Read_Into(FD, Text, Length);
   close(FD);
   Text[Read] = Types::EOF_Char;
   return Text;

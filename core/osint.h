@@ -281,6 +281,10 @@ struct Source_Text {
 
 Source_Text Load_Text_File(Name_Id Name, Source_Ptr Lo, Searched_File_Kind Kind);
 
+// Reads Length bytes from FD into Buffer, or as many as there are before
+// the end of the file, going on after interrupted reads; the count read.
+int64_t Read_Into(int FD, char* Buffer, int64_t Length);
+
 // A loaded library information file: characters 0 .. Last, Last being the
 // end mark; Text is null for none. Allocated with malloc.
 struct Library_Text {

@@ -7,7 +7,6 @@
 #include "core/output.h"
 #include "core/table.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -28,23 +27,6 @@ int64_t Next_Free_Position(Source_File_Number X) {
   }
   const int64_t Previous_Last = Source_File[X - 1].Source_Last;
   return (Previous_Last / Chunk_Size + 1) * Chunk_Size;
-}
-
-// Reads up to Length bytes, retrying short and interrupted reads; stops at
-// the end of the file or at an error. Returns the number of bytes read.
-int64_t Read_Whole(int FD, char* Into, int64_t Length) {
-  int64_t Done = 0;
-  while (Done < Length) {
-    const ssize_t N = ::read(FD, Into + Done, static_cast<size_t>(Length - Done));
-    if (N < 0 && errno == EINTR) {
-      continue;
-    }
-    if (N <= 0) {
-      break;
-    }
-    Done += N;
-  }
-  return Done;
 }
 
 Types::Name_Id Simple_Name(std::string_view Path) {
@@ -106,7 +88,7 @@ Source_File_Number Load_File(std::string_view Path) {
     ::close(FD);
     Table_Support::Memory_Exhausted();
   }
-  const int64_t Read = Read_Whole(FD, Storage, Length);
+  const int64_t Read = Osint::Read_Into(FD, Storage, Length);
   ::close(FD);
   std::memset(Storage + Read, Types::EOF_Char, Allocated - static_cast<size_t>(Read));
 
