@@ -312,11 +312,28 @@ void Initialize() {
   Build_Name_Table();
 }
 
+namespace {
+
+// Rotates a 16-bit value left by Count places.
+constexpr uint32_t Rotate_16(uint32_t Value, unsigned Count) {
+  return Count == 0 ? Value : ((Value << Count) | (Value >> (16 - Count))) & 0xFFFF;
+}
+
+} // namespace
+
+// The hash rotates its value left by 7 places before mixing in each
+// character. Four characters at a time, that is one rotation of the value by
+// 28 places (12 of 16) and of each character by 7 places for each character
+// after it: the four characters' terms do not wait for one another.
 uint32_t Hash(std::string_view Text) {
+  const auto* C = reinterpret_cast<const unsigned char*>(Text.data());
+  size_t Left = Text.size();
   uint32_t H = 0;
-  for (char C : Text) {
-    H = ((H << 7) | (H >> 9)) & 0xFFFF;
-    H ^= static_cast<unsigned char>(C);
+  for (; Left >= 4; Left -= 4, C += 4) {
+    H = Rotate_16(H, 12) ^ Rotate_16(C[0], 5) ^ Rotate_16(C[1], 14) ^ Rotate_16(C[2], 7) ^ C[3];
+  }
+  for (; Left > 0; --Left, ++C) {
+    H = Rotate_16(H, 7) ^ *C;
   }
   return H;
 }

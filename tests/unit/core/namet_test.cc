@@ -91,6 +91,20 @@ TEST_F(Namet_Test, HashRotatesSevenBitsAndMixesEachCharacter) {
   }
 }
 
+TEST_F(Namet_Test, HashOfEveryLengthAndByteMatchesOneCharacterAtATime) {
+  // Texts of every length up to a few times the hash's stride, with bytes of
+  // both halves of the range.
+  std::string Text;
+  for (int Length = 0; Length <= 40; ++Length) {
+    uint32_t Expected = 0;
+    for (unsigned char C : Text) {
+      Expected = (((Expected << 7) | (Expected >> 9)) & 0xFFFF) ^ C;
+    }
+    EXPECT_EQ(Namet::Hash(Text), Expected) << "length " << Length;
+    Text += static_cast<char>((Length * 97 + 31) % 256);
+  }
+}
+
 TEST_F(Namet_Test, NamesOfOneBucketChainInEntryOrder) {
   ASSERT_EQ(Namet::Hash("aac"), Namet::Hash("eab"));
   const Name_Id First = Namet::Find_Or_Add_Name_Of_Text("aac");
