@@ -6,6 +6,7 @@
 #include "core/widechar.h"
 
 #include <cstring>
+#include <vector>
 
 namespace Namet {
 
@@ -62,7 +63,44 @@ int32_t Reserve(Text_Buffer& Buf, int64_t Count) {
   return First;
 }
 
-Name_Id Append_Entry(std::string_view Text) {
+// Rotates a 16-bit value left by Count places.
+constexpr uint32_t Rotate_16(uint32_t Value, unsigned Count) {
+  return Count == 0 ? Value : ((Value << Count) | (Value >> (16 - Count))) & 0xFFFF;
+}
+
+// A name's bucket, its hash, and a tag that mostly tells apart the names of
+// one bucket: the sum of its characters.
+struct Hashed {
+  uint32_t Bucket;
+  uint8_t Tag;
+};
+
+// The hash rotates its value left by 7 places before mixing in each
+// character. Four characters at a time, that is one rotation of the value by
+// 28 places (12 of 16) and of each character by 7 places for each character
+// after it: the four characters' terms do not wait for one another.
+Hashed Bucket_And_Tag(std::string_view Text) {
+  const auto* C = reinterpret_cast<const unsigned char*>(Text.data());
+  size_t Left = Text.size();
+  uint32_t H = 0;
+  uint32_t Sum = 0;
+  for (; Left >= 4; Left -= 4, C += 4) {
+    H = Rotate_16(H, 12) ^ Rotate_16(C[0], 5) ^ Rotate_16(C[1], 14) ^ Rotate_16(C[2], 7) ^ C[3];
+    Sum += C[0] + C[1] + C[2] + C[3];
+  }
+  for (; Left > 0; --Left, ++C) {
+    H = Rotate_16(H, 7) ^ *C;
+    Sum += *C;
+  }
+  return {H, static_cast<uint8_t>(Sum)};
+}
+
+// The tags of the entries, by name number from the first: a chain is walked
+// without reading the characters of the names whose tag differs, which the
+// rest of a run has mostly pushed out of the caches.
+constinit std::vector<uint8_t> Name_Tags;
+
+Name_Id Append_Entry(std::string_view Text, uint8_t Tag = 0) {
   VURL_CHECK(Text.size() <= static_cast<size_t>(Max_Name_Length), "namet");
   const int32_t Length = static_cast<int32_t>(Text.size());
   Name_Entry E;
@@ -73,6 +111,7 @@ Name_Id Append_Entry(std::string_view Text) {
   E.Hash_Link = No_Name;
   E.Int_Info = 0;
   Name_Entries.Add_Item(E);
+  Name_Tags.push_back(Tag);
   Name_Chars.Set_Last_Index(E.Name_Chars_Index + Length + 1);
   if (Length > 0) {
     std::memcpy(&Name_Chars[E.Name_Chars_Index + 1], Text.data(), static_cast<size_t>(Length));
@@ -85,12 +124,13 @@ Name_Id Find_Or_Add(std::string_view Text) {
   if (Text.size() == 1) {
     return Types::First_Name_Id + static_cast<unsigned char>(Text[0]);
   }
-  const uint32_t Bucket = Hash(Text);
-  Name_Id Id = Hash_Buckets[Bucket];
+  const Hashed Key = Bucket_And_Tag(Text);
+  Name_Id Id = Hash_Buckets[Key.Bucket];
   Name_Id Last_In_Chain = No_Name;
   while (Id != No_Name) {
     const Name_Entry& E = Name_Entries[Id];
-    if (static_cast<size_t>(E.Name_Len) == Text.size() && Stored(E) == Text) {
+    if (static_cast<size_t>(E.Name_Len) == Text.size() &&
+        Name_Tags[static_cast<size_t>(Id - Types::First_Name_Id)] == Key.Tag && Stored(E) == Text) {
       return Id;
     }
     Last_In_Chain = Id;
@@ -98,9 +138,9 @@ Name_Id Find_Or_Add(std::string_view Text) {
   }
   // Check before linking, so that a refused entry leaves no dangling link.
   VURL_CHECK(!Name_Entries.Locked && !Name_Chars.Locked, "namet");
-  const Name_Id New_Id = Append_Entry(Text);
+  const Name_Id New_Id = Append_Entry(Text, Key.Tag);
   if (Last_In_Chain == No_Name) {
-    Hash_Buckets[Bucket] = New_Id;
+    Hash_Buckets[Key.Bucket] = New_Id;
   } else {
     Name_Entries[Last_In_Chain].Hash_Link = New_Id;
   }
@@ -312,30 +352,8 @@ void Initialize() {
   Build_Name_Table();
 }
 
-namespace {
-
-// Rotates a 16-bit value left by Count places.
-constexpr uint32_t Rotate_16(uint32_t Value, unsigned Count) {
-  return Count == 0 ? Value : ((Value << Count) | (Value >> (16 - Count))) & 0xFFFF;
-}
-
-} // namespace
-
-// The hash rotates its value left by 7 places before mixing in each
-// character. Four characters at a time, that is one rotation of the value by
-// 28 places (12 of 16) and of each character by 7 places for each character
-// after it: the four characters' terms do not wait for one another.
 uint32_t Hash(std::string_view Text) {
-  const auto* C = reinterpret_cast<const unsigned char*>(Text.data());
-  size_t Left = Text.size();
-  uint32_t H = 0;
-  for (; Left >= 4; Left -= 4, C += 4) {
-    H = Rotate_16(H, 12) ^ Rotate_16(C[0], 5) ^ Rotate_16(C[1], 14) ^ Rotate_16(C[2], 7) ^ C[3];
-  }
-  for (; Left > 0; --Left, ++C) {
-    H = Rotate_16(H, 7) ^ *C;
-  }
-  return H;
+  return Bucket_And_Tag(Text).Bucket;
 }
 
 Name_Id Find_Or_Add_Name(const Text_Buffer& Buf) {
@@ -357,6 +375,7 @@ Name_Id Add_Unhashed_Name_Of_Text(std::string_view Text) {
 void Build_Name_Table() {
   Name_Entries.Init();
   Name_Chars.Init();
+  Name_Tags.clear();
   for (int C = 0; C < 256; ++C) {
     const char Ch = static_cast<char>(C);
     Append_Entry(std::string_view(&Ch, 1));

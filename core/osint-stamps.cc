@@ -48,6 +48,11 @@ Time_Stamp Stamp_Of_Seconds(Os_Time T) {
                             static_cast<int32_t>(Second_Of_Day % 60));
 }
 
+// The last time converted and its stamp: files written together, as a
+// build writes them, share their second.
+thread_local constinit Os_Time Last_Converted_Time = Invalid_Time;
+thread_local constinit Time_Stamp Last_Converted_Stamp = Types::Empty_Time_Stamp;
+
 } // namespace
 
 void Read_Source_Date_Epoch() {
@@ -80,7 +85,11 @@ Time_Stamp Os_Time_To_Stamp(Os_Time T) {
   }
   // File times on this host keep odd seconds: no rounding to even ones.
   if (T >= 0 && T <= Last_Second_Of_9999) {
-    return Stamp_Of_Seconds(T);
+    if (T != Last_Converted_Time) {
+      Last_Converted_Stamp = Stamp_Of_Seconds(T);
+      Last_Converted_Time = T;
+    }
+    return Last_Converted_Stamp;
   }
   const time_t Seconds = static_cast<time_t>(T);
   struct tm Fields;

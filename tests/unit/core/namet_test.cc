@@ -116,6 +116,29 @@ TEST_F(Namet_Test, NamesOfOneBucketChainInEntryOrder) {
   EXPECT_EQ(Namet::Find_Or_Add_Name_Of_Text("aac"), First);
 }
 
+// Names of one bucket and one length, whose characters also add up alike
+// ("a9aa", "caa7") or not ("a9aa", "a9ba" are in different buckets; "aac",
+// "eab" add up apart): each is found as itself, whatever is entered after it,
+// and after the names are entered again in the other order.
+TEST_F(Namet_Test, NamesOfOneBucketAndLengthAreToldApart) {
+  const std::pair<const char*, const char*> Pairs[] = {{"a9aa", "caa7"}, {"aac", "eab"}};
+  for (const auto& [A, B] : Pairs) {
+    ASSERT_EQ(Namet::Hash(A), Namet::Hash(B)) << A << " " << B;
+    const Name_Id First = Namet::Find_Or_Add_Name_Of_Text(A);
+    const Name_Id Second = Namet::Find_Or_Add_Name_Of_Text(B);
+    EXPECT_NE(First, Second) << A << " " << B;
+    EXPECT_EQ(Namet::Name_Text(First), A);
+    EXPECT_EQ(Namet::Name_Text(Second), B);
+    EXPECT_EQ(Namet::Find_Or_Add_Name_Of_Text(B), Second);
+    EXPECT_EQ(Namet::Find_Or_Add_Name_Of_Text(A), First);
+  }
+  // After the table is built again the tags start again with it.
+  Namet::Initialize();
+  const Name_Id Later = Namet::Find_Or_Add_Name_Of_Text("caa7");
+  EXPECT_EQ(Namet::Find_Or_Add_Name_Of_Text("a9aa"), Later + 1);
+  EXPECT_EQ(Namet::Find_Or_Add_Name_Of_Text("caa7"), Later);
+}
+
 struct Decode_Case {
   const char* Stored;
   std::string Decoded;

@@ -112,6 +112,12 @@ TEST(Osint_Stamps, StampOfTimes) {
       {0, "19700101000000"},
       {951'782'400, "20000229000000"},
       {1'700'000'001, "20231114221321"},
+      // Again, after other times and between them.
+      {1'700'000'001, "20231114221321"},
+      {0, "19700101000000"},
+      {1'700'000'000, "20231114221320"},
+      {-1, std::string(14, ' ')},
+      {1'700'000'000, "20231114221320"},
   };
   for (const Case& C : Cases) {
     EXPECT_EQ(Osint::Os_Time_To_Stamp(C.Time).View(), C.Stamp) << C.Time;
