@@ -3,6 +3,7 @@
 #include "core/osint-internal.h"
 #include "core/osint.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -48,10 +49,15 @@ Time_Stamp Stamp_Of_Seconds(Os_Time T) {
                             static_cast<int32_t>(Second_Of_Day % 60));
 }
 
-// The last time converted and its stamp: files written together, as a
-// build writes them, share their second.
-thread_local constinit Os_Time Last_Converted_Time = Invalid_Time;
-thread_local constinit Time_Stamp Last_Converted_Stamp = Types::Empty_Time_Stamp;
+// Times converted lately and their stamps, by the time's last bits: files
+// written together, as a build writes them, share their second, and a
+// check asks for the times of sources, library files and objects in turn.
+struct Converted {
+  Os_Time Time = Invalid_Time;
+  Time_Stamp Stamp = Types::Empty_Time_Stamp;
+};
+constexpr size_t Converted_Count = 16;
+thread_local constinit std::array<Converted, Converted_Count> Recently_Converted{};
 
 } // namespace
 
@@ -85,11 +91,11 @@ Time_Stamp Os_Time_To_Stamp(Os_Time T) {
   }
   // File times on this host keep odd seconds: no rounding to even ones.
   if (T >= 0 && T <= Last_Second_Of_9999) {
-    if (T != Last_Converted_Time) {
-      Last_Converted_Stamp = Stamp_Of_Seconds(T);
-      Last_Converted_Time = T;
+    Converted& Slot = Recently_Converted[static_cast<size_t>(T) % Converted_Count];
+    if (Slot.Time != T) {
+      Slot = {T, Stamp_Of_Seconds(T)};
     }
-    return Last_Converted_Stamp;
+    return Slot.Stamp;
   }
   const time_t Seconds = static_cast<time_t>(T);
   struct tm Fields;

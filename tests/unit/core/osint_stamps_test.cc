@@ -118,6 +118,10 @@ TEST(Osint_Stamps, StampOfTimes) {
       {1'700'000'000, "20231114221320"},
       {-1, std::string(14, ' ')},
       {1'700'000'000, "20231114221320"},
+      // Times a multiple of 16 and of 256 seconds apart.
+      {1'700'000'016, "20231114221336"},
+      {1'700'000'256, "20231114221736"},
+      {1'700'000'000, "20231114221320"},
   };
   for (const Case& C : Cases) {
     EXPECT_EQ(Osint::Os_Time_To_Stamp(C.Time).View(), C.Stamp) << C.Time;
