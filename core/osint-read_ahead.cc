@@ -34,6 +34,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <functional>
@@ -52,6 +53,7 @@ namespace Osint {
 
 namespace {
 
+using Detail::Byte_Store;
 using Detail::Path_Table;
 using Detail::Relax;
 using Detail::Spin_Lock;
@@ -76,7 +78,7 @@ struct File_Status {
 // that a chunk of entries touches no memory before it is used.
 struct Path_Facts {
   File_Status Status_Found;
-  char* Text_Data; // with its end mark; owned until taken
+  const char* Text_Data; // with its end mark, kept by the worker that read it
   uint32_t Text_Length;
   Known Status;
   Known Write_Access;
@@ -98,27 +100,30 @@ struct Shard {
 
 enum class Fact_Kind : uint8_t { STATUS, WRITE_ACCESS, TEXT };
 
-// A fact a worker learnt, on its way to the driver.
+// A fact a worker learnt, on its way to the driver. Its path and text are
+// kept by the worker.
 struct Fact_Record {
-  std::string Path;
+  std::string_view Path;
   size_t Hash;
   Fact_Kind Kind;
   bool Writable;
   File_Status Status;
-  char* Text; // owned by the record until the driver enters it
+  const char* Text;
   uint32_t Text_Length;
 };
 
-// The facts a worker learnt and the driver has not entered yet.
+// The facts a worker learnt and the driver has not entered yet. Memory
+// goes back to the thread that allocated it: a thread that frees another
+// thread's memory takes that thread's allocator lock, and the driver would
+// wait for the worker holding it. So the texts and paths a worker posts
+// stay in its store until read-ahead is dropped, the driver copies the
+// text it takes, and the two lists of records are swapped, never freed, by
+// the driver.
 struct Outbox {
   Spin_Lock Lock;
-  std::vector<Fact_Record> Records;
-
-  ~Outbox() {
-    for (Fact_Record& R : Records) {
-      std::free(R.Text);
-    }
-  }
+  std::vector<Fact_Record> Records; // posted by the worker
+  std::vector<Fact_Record> Taken;   // being entered by the driver
+  Byte_Store Kept;                  // the worker's alone
 };
 
 // The outbox of the running worker; none on the driver's thread.
@@ -160,12 +165,7 @@ struct Read_Ahead_State {
   Read_Ahead_State() = default;
   Read_Ahead_State(const Read_Ahead_State&) = delete;
   Read_Ahead_State& operator=(const Read_Ahead_State&) = delete;
-  ~Read_Ahead_State() {
-    // The texts the driver did not take.
-    for (uint32_t Number = 0; Number < Driver.Size(); ++Number) {
-      std::free(Driver[Number].Text_Data);
-    }
-  }
+  ~Read_Ahead_State() = default;
 };
 
 // Set while read-ahead runs; only the driver's thread changes it.
@@ -299,7 +299,7 @@ void Enter(Path_Facts& Facts, const Fact_Record& Record) {
 // outbox first, so that whoever sees the fact known finds it there.
 void Publish(const Located_Path& P, Fact_Record Record) {
   if (Own_Outbox != nullptr) {
-    Record.Path.assign(P.Path);
+    Record.Path = Own_Outbox->Kept.Keep(P.Path);
     Record.Hash = P.Hash;
     std::lock_guard Held(Own_Outbox->Lock);
     Own_Outbox->Records.push_back(std::move(Record));
@@ -340,18 +340,14 @@ void Write_Access_Ahead(std::string_view Path) {
   Publish(P, {{}, 0, Fact_Kind::WRITE_ACCESS, Writable, File_Status{}, nullptr, 0});
 }
 
-// Reads a file of Length bytes whole, with its end mark; nullptr when it
-// cannot be opened.
-char* Read_Whole(const char* Path, int64_t Length, int64_t& Read) {
+// Reads a file of Length bytes whole, with its end mark, into Store;
+// nullptr when it cannot be opened.
+const char* Read_Whole(const char* Path, int64_t Length, int64_t& Read, Byte_Store& Store) {
   const int FD = open(Path, O_RDONLY | O_CLOEXEC);
   if (FD < 0) {
     return nullptr;
   }
-  char* Text = static_cast<char*>(std::malloc(static_cast<size_t>(Length) + 1));
-  if (Text == nullptr) {
-    close(FD);
-    return nullptr;
-  }
+  char* Text = Store.Allocate(static_cast<size_t>(Length) + 1);
   Read = Read_Into(FD, Text, Length);
   close(FD);
   Text[Read] = Types::EOF_Char;
@@ -500,7 +496,7 @@ void Read_Text_Ahead(const std::string& Path, int64_t Length) {
     return;
   }
   int64_t Read = 0;
-  char* Text = Read_Whole(Path.c_str(), Length, Read);
+  const char* Text = Read_Whole(Path.c_str(), Length, Read, Own_Outbox->Kept);
   Named_Files Names;
   if (Text != nullptr) {
     Names = Names_In(std::string_view(Text, static_cast<size_t>(Read)));
@@ -626,8 +622,8 @@ namespace {
 // Enters what the workers posted into the driver's table.
 void Drain() {
   Path_Table<Path_Facts>& Driver = State->Driver;
-  std::vector<Fact_Record> Taken;
   for (const std::unique_ptr<Outbox>& Box : State->Outboxes) {
+    std::vector<Fact_Record>& Taken = Box->Taken;
     {
       std::lock_guard Held(Box->Lock);
       Taken.swap(Box->Records);
@@ -644,7 +640,6 @@ void Drain() {
       if (Field_Of(Facts, R.Kind) == Known::YES) {
         // The driver did not wait for it and examined the path itself:
         // its own answer stands.
-        std::free(R.Text);
         continue;
       }
       Enter(Facts, R);
@@ -754,14 +749,14 @@ bool Take_Text_Read_Ahead(const std::string& Path, char*& Text, int64_t& Length)
   if (Facts.Text_Data == nullptr) {
     return false;
   }
-  Text = Facts.Text_Data;
+  // The reader frees the text: a copy of the driver's own.
   Length = Facts.Text_Length;
-  Facts.Text_Data = nullptr;
-  // A worker wrote the text on another processor: ask for all of it at
-  // once rather than line by line as the reader goes.
-  for (int64_t Offset = 0; Offset <= Length; Offset += 64) {
-    __builtin_prefetch(Text + Offset);
+  Text = static_cast<char*>(std::malloc(static_cast<size_t>(Length) + 1));
+  if (Text == nullptr) {
+    return false;
   }
+  std::memcpy(Text, Facts.Text_Data, static_cast<size_t>(Length) + 1);
+  Facts.Text_Data = nullptr;
   return true;
 }
 

@@ -43,6 +43,40 @@ private:
   std::atomic<bool> Locked{false};
 };
 
+// Bytes kept until the store is dropped, allocated a page at a time (or
+// on their own when larger), so that a store holds little memory it does
+// not use and is dropped quickly. One thread at a time uses it; the bytes
+// never move.
+class Byte_Store {
+public:
+  char* Allocate(size_t Size) {
+    if (Size > Block_Size) {
+      Large.push_back(std::make_unique_for_overwrite<char[]>(Size));
+      return Large.back().get();
+    }
+    if (Blocks.empty() || Used + Size > Block_Size) {
+      Blocks.push_back(std::make_unique_for_overwrite<char[]>(Block_Size));
+      Used = 0;
+    }
+    char* Place = Blocks.back().get() + Used;
+    Used += Size;
+    return Place;
+  }
+
+  std::string_view Keep(std::string_view Text) {
+    char* Place = Allocate(Text.size());
+    Text.copy(Place, Text.size());
+    return {Place, Text.size()};
+  }
+
+private:
+  static constexpr size_t Block_Size = 4096 - 64;
+
+  std::vector<std::unique_ptr<char[]>> Blocks;
+  std::vector<std::unique_ptr<char[]>> Large;
+  size_t Used = 0;
+};
+
 // The facts of a set of paths: an open-addressing index over an array of
 // entries, with the paths kept in blocks, so that finding a path
 // allocates nothing and dropping the table is quick. A slot holds the
@@ -81,7 +115,7 @@ public:
     if (Count % Chunk_Size == 0) {
       Chunks.push_back(std::make_unique_for_overwrite<Entry[]>(Chunk_Size));
     }
-    At(Count) = {{}, Keep(Path), static_cast<uint32_t>(Path.size())};
+    At(Count) = {{}, Paths.Keep(Path).data(), static_cast<uint32_t>(Path.size())};
     ++Count;
     size_t J = Home(Tag, Mask);
     while (Slots[J] != 0) {
@@ -97,9 +131,6 @@ private:
   // The first slot to try for a path: taken from the upper half of its
   // hash, which its slot keeps, so that growing reads only the slots.
   static size_t Home(uint64_t Slot, size_t Mask) { return static_cast<size_t>(Slot >> 32) & Mask; }
-  // Entries and paths are allocated a page at a time, so that a table
-  // holds little memory it does not use.
-  static constexpr size_t Block_Size = 4096 - 64;
 
   struct Entry {
     Facts Facts_Of_Path;
@@ -107,22 +138,6 @@ private:
     uint32_t Length;
   };
   static_assert(sizeof(Entry) <= 64, "an entry fits in a cache line");
-
-  const char* Keep(std::string_view Path) {
-    if (Path.size() > Block_Size) {
-      Large.push_back(std::make_unique_for_overwrite<char[]>(Path.size()));
-      Path.copy(Large.back().get(), Path.size());
-      return Large.back().get();
-    }
-    if (Blocks.empty() || Used + Path.size() > Block_Size) {
-      Blocks.push_back(std::make_unique_for_overwrite<char[]>(Block_Size));
-      Used = 0;
-    }
-    char* Place = Blocks.back().get() + Used;
-    Path.copy(Place, Path.size());
-    Used += Path.size();
-    return Place;
-  }
 
   void Grow() {
     std::vector<uint64_t> Larger(Slots.size() * 2, 0);
@@ -140,15 +155,13 @@ private:
   }
 
   std::vector<uint64_t> Slots; // hash tag and entry number + 1; 0 when free
-  // The entries, in chunks that never move.
+  // The entries, in chunks that never move, of a page each.
   static constexpr uint32_t Chunk_Size = 63;
   std::vector<std::unique_ptr<Entry[]>> Chunks;
   uint32_t Count = 0;
 
   Entry& At(uint32_t Number) { return Chunks[Number / Chunk_Size][Number % Chunk_Size]; }
-  std::vector<std::unique_ptr<char[]>> Blocks;
-  std::vector<std::unique_ptr<char[]>> Large;
-  size_t Used = 0;
+  Byte_Store Paths;
 };
 
 // Makes every worker pause this long before each examination it starts,
