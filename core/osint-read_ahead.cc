@@ -84,7 +84,8 @@ struct Path_Facts {
   Known Write_Access;
   Known Text;
   bool Writable;
-  bool Requested; // a source handed to the workers
+  bool Requested;  // a source handed to the workers to examine
+  bool Looked_For; // a source handed to the workers to look up
 };
 static_assert(std::is_trivially_default_constructible_v<Path_Facts>);
 static_assert(Known{} == Known::NOT_YET);
@@ -425,13 +426,14 @@ Named_Files Names_In(std::string_view Text) {
   return Names;
 }
 
-// Whether Source was not requested before; it is now.
-bool First_Request(std::string_view Source) {
+// Whether Source was not handed to the workers before for what Mark
+// says (examining it, or looking it up); it is now.
+bool First_Request(std::string_view Source, bool Path_Facts::*Mark) {
   const Located_Path P = Locate(Source);
   std::lock_guard Held(P.In.Lock);
   Path_Facts& Facts = P.In.Table[P.In.Table.Number_Of(P.Path, P.Hash)];
-  const bool First = !Facts.Requested;
-  Facts.Requested = true;
+  const bool First = !(Facts.*Mark);
+  Facts.*Mark = true;
   return First;
 }
 
@@ -458,10 +460,16 @@ void Add_Worker() {
 // Queues for the workers the sources not requested before, and the
 // sources to look up in batches.
 void Request(std::vector<Source_Request> Wanted, std::vector<std::string> Lookups = {}) {
-  std::erase_if(Wanted, [](const Source_Request& R) { return !First_Request(R.Source); });
+  std::erase_if(Wanted, [](const Source_Request& R) {
+    return !First_Request(R.Source, &Path_Facts::Requested);
+  });
+  std::erase_if(Lookups, [](const std::string& Source) {
+    return !First_Request(Source, &Path_Facts::Looked_For);
+  });
   if (Wanted.empty() && Lookups.empty()) {
     return;
   }
+  const size_t Queued = Wanted.size() + (Lookups.size() + Lookup_Batch - 1) / Lookup_Batch;
   bool Wake = false;
   {
     std::lock_guard Held(State->Queue_Lock);
@@ -483,7 +491,11 @@ void Request(std::vector<Source_Request> Wanted, std::vector<std::string> Lookup
       Add_Worker();
     }
   }
-  if (Wake) {
+  // The workers that may take what was queued: waking more of them only
+  // makes them wait for the lock.
+  if (Wake && Queued == 1) {
+    State->Queue_Changed.notify_one();
+  } else if (Wake) {
     State->Queue_Changed.notify_all();
   }
 }
