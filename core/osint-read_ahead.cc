@@ -440,8 +440,8 @@ bool First_Request(std::string_view Source, bool Path_Facts::*Mark) {
 // The number of sources in one batch of lookups.
 constexpr size_t Lookup_Batch = 16;
 
-// Another worker starts when more work than this waits for each running
-// worker.
+// Workers start, as many as it takes, when more work than this waits for
+// each running worker.
 constexpr size_t Work_Per_Worker = 8;
 
 void Work(Outbox* Own);
@@ -486,8 +486,8 @@ void Request(std::vector<Source_Request> Wanted, std::vector<std::string> Lookup
     }
     Wake = State->Idle > 0;
     const size_t Waiting = State->Requests.size() + State->Lookups.size();
-    if (State->Workers.size() < State->Outboxes.size() &&
-        (State->Workers.empty() || Waiting > Work_Per_Worker * State->Workers.size())) {
+    while (State->Workers.size() < State->Outboxes.size() &&
+           (State->Workers.empty() || Waiting > Work_Per_Worker * State->Workers.size())) {
       Add_Worker();
     }
   }
