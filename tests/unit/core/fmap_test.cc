@@ -5,6 +5,8 @@
 #include "core/osint.h"
 #include "osint_support.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -123,15 +125,24 @@ TEST_F(Fmap_Test, MissingFileWarnsAndIsNeverSaved) {
   EXPECT_EQ(Contents(Work / "absent.map"), "old");
 }
 
+// Root reads every file: the load runs in a child, as an unprivileged user
+// then.
 TEST_F(Fmap_Test, UnreadableFileWarns) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "every file is readable to root";
-  }
   Work.Write("locked.map", "a%s\na.ads\n/a.ads\n", 0);
-  Test_Support::Output_Capture Capture;
-  Fmap::Load_Mapping_File("locked.map");
-  EXPECT_EQ(Capture.Text(), "warning: no read access for mapping file \"locked.map\"\n");
-  EXPECT_TRUE(Fmap::Load_Failed());
+  EXPECT_EXIT(
+      {
+        Test_Support::Become_Unprivileged(Work.Path);
+        Test_Support::Output_Capture Capture;
+        Fmap::Load_Mapping_File("locked.map");
+        const std::string Said = Capture.Text();
+        const bool Warned = Said == "warning: no read access for mapping file \"locked.map\"\n" &&
+                            Fmap::Load_Failed();
+        if (!Warned) {
+          std::fprintf(stderr, "said: %s", Said.c_str());
+        }
+        std::_Exit(Warned ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Fmap_Test, MappingsOnlyGrowWhenTheyChange) {

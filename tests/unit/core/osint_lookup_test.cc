@@ -243,11 +243,17 @@ TEST_F(Osint_Lookup, LoadedTextEndsWithTheEndMark) {
   EXPECT_EQ(Osint::Current_Source_File_Name(), No_Name);
   EXPECT_EQ(Osint::Current_Source_Stamp(), Types::Empty_Time_Stamp);
 
+  // A file its user may not read: root reads every file, so the load runs
+  // in a child, as an unprivileged user then.
   Work.Write("locked.adb", "x", 0);
-  if (geteuid() != 0) {
-    EXPECT_EQ(Osint::Load_Text_File(Name("locked.adb"), 1, Osint::SOURCE).FD_Status,
-              Osint::Cannot_Open_FD);
-  }
+  EXPECT_EXIT(
+      {
+        Test_Support::Become_Unprivileged(Work.Path);
+        const Osint::Source_Text Locked =
+            Osint::Load_Text_File(Name("locked.adb"), 1, Osint::SOURCE);
+        std::_Exit(Locked.Text == nullptr && Locked.FD_Status == Osint::Cannot_Open_FD ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Osint_Lookup, TextBeyondThePositionSpaceIsNotLoaded) {

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <grp.h>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -59,6 +60,21 @@ private:
   const char* Name;
   std::optional<std::string> Old;
 };
+
+// In a process of its own (a test's child), takes the identity of an
+// unprivileged user when running as root, for checks of file permissions,
+// which root bypasses; Directory, the current one, is made searchable to
+// that user. Ends the process when that cannot be done.
+inline void Become_Unprivileged(const std::string& Directory) {
+  if (geteuid() != 0) {
+    return;
+  }
+  constexpr uid_t Nobody = 65534;
+  if (chmod(Directory.c_str(), 0755) != 0 || setgroups(0, nullptr) != 0 ||
+      setresgid(Nobody, Nobody, Nobody) != 0 || setresuid(Nobody, Nobody, Nobody) != 0) {
+    std::_Exit(2);
+  }
+}
 
 // A fresh directory under the system's temporary directory, with its
 // symbolic links resolved, removed with its contents on destruction.
