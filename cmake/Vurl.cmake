@@ -18,14 +18,17 @@ function(vurl_library name dir)
 endfunction()
 
 # vurl_program(<name> SOURCES <file>... [LIBS <lib>...])
-# The C++ run-time libraries are linked in: a program starts without
-# loading and relocating them, which is a good part of the time a short run
-# takes (the sanitizers want the shared ones).
+# The run-time libraries, C's included, are linked in, into a
+# position-independent program: it starts without loading and relocating
+# shared libraries, which is a good part of the time a short run takes (the
+# sanitizers want the shared ones). The programs use none of the C
+# library's parts that load modules at run time (user and host databases,
+# character set conversion, locales).
 function(vurl_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT VURL_SANITIZE)
-    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+    target_link_options(${name} PRIVATE -static-pie)
   endif()
 endfunction()
