@@ -24,7 +24,7 @@ int32_t Prepare_Linker_Options() {
   // moved into its place is examined in turn, and the index is checked
   // against the end of the table again.
   std::vector<std::string>& Options = Linker_Options;
-  const auto Remove = [&Options](size_t At, size_t Count) {
+  const auto Remove = [&](size_t At, size_t Count) {
     Options.erase(Options.begin() + static_cast<std::ptrdiff_t>(At),
                   Options.begin() + static_cast<std::ptrdiff_t>(At + Count));
   };
