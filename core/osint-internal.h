@@ -4,9 +4,39 @@
 #include "core/osint.h"
 #include "core/types.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace Osint::Detail {
+
+// An array that grows at its end in chunks of Chunk_Size elements that
+// never move: growing copies nothing, and an element stays where it is.
+// The elements of a new chunk are not initialized; each is assigned when
+// it is added.
+template <typename Element, size_t Chunk_Size> class Chunked_Array {
+  static_assert(std::is_trivially_copyable_v<Element>);
+
+public:
+  size_t size() const { return Count; }
+  Element& operator[](size_t J) { return Chunks[J / Chunk_Size][J % Chunk_Size]; }
+  void push_back(const Element& Value) {
+    if (Count % Chunk_Size == 0) {
+      Chunks.push_back(std::make_unique_for_overwrite<Element[]>(Chunk_Size));
+    }
+    (*this)[Count++] = Value;
+  }
+  void clear() {
+    Chunks.clear();
+    Count = 0;
+  }
+
+private:
+  std::vector<std::unique_ptr<Element[]>> Chunks;
+  size_t Count = 0;
+};
 
 // Forgets the executable prefix and the cached run-time directory, so that
 // they are computed again from the recorded command line.
@@ -52,9 +82,10 @@ void Examine_File_Status(const char* Path, File_Attributes& Attr);
 bool Has_Write_Access(const char* Path);
 
 // The text of a library information file that read-ahead read, with its
-// end mark, taken by the caller (who frees it); false when there is none,
+// end mark, taken once: it stays read-ahead's, valid until read-ahead
+// stops, and the caller copies what it keeps. False when there is none,
 // and then no worker reads it any more.
-bool Take_Text_Read_Ahead(const std::string& Path, char*& Text, int64_t& Length);
+bool Take_Text_Read_Ahead(const std::string& Path, const char*& Text, int64_t& Length);
 
 // Lets read-ahead follow the with lines of a library information text that
 // the caller read itself.

@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -38,32 +37,11 @@ struct Cache_Node {
   int32_t Next; // index in Cache_Nodes, -1 at the end of a chain
 };
 
-// The nodes, in chunks that never move, so that the cache grows without
-// copying what it holds.
-class Node_Store {
-public:
-  size_t size() const { return Count; }
-  Cache_Node& operator[](size_t J) { return Chunks[J / Chunk_Size][J % Chunk_Size]; }
-  void push_back(const Cache_Node& Node) {
-    if (Count % Chunk_Size == 0) {
-      Chunks.push_back(std::make_unique_for_overwrite<Cache_Node[]>(Chunk_Size));
-    }
-    (*this)[Count++] = Node;
-  }
-  void clear() {
-    Chunks.clear();
-    Count = 0;
-  }
-
-private:
-  static constexpr size_t Chunk_Size = 256;
-  std::vector<std::unique_ptr<Cache_Node[]>> Chunks;
-  size_t Count = 0;
-};
-
 bool Cache_Enabled = false;
 std::vector<int32_t> Cache_Heads;
-Node_Store Cache_Nodes;
+// The nodes, in chunks that never move, so that the cache grows without
+// copying what it holds.
+Detail::Chunked_Array<Cache_Node, 256> Cache_Nodes;
 
 Mapped_Path_Lookup Mapping = nullptr;
 
@@ -428,23 +406,26 @@ public:
     return FD >= 0;
   }
 
-  // The whole text, with its end mark, for the caller to free.
+  // The whole text, with its end mark, for the caller to free. A text
+  // read ahead is copied: read-ahead keeps its own, in the memory of the
+  // thread that read it.
   char* Take_Text(int64_t Length, int64_t& Read) {
-    char* Text = Ahead;
-    Read = Ahead_Length;
-    if (Text == nullptr) {
+    char* Text;
+    if (Ahead != nullptr) {
+      Read = Ahead_Length;
+      Text = Allocate_Text(Read);
+      std::memcpy(Text, Ahead, static_cast<size_t>(Read) + 1);
+    } else {
       Text = Allocate_Text(Length);
       Read = Read_Into(FD, Text, Length);
       Text[Read] = Types::EOF_Char;
       Detail::Follow_Text_Read(Text, Read);
     }
-    Ahead = nullptr;
     Release();
     return Text;
   }
 
   void Release() {
-    std::free(Ahead);
     Ahead = nullptr;
     if (FD >= 0) {
       close(FD);
@@ -453,7 +434,7 @@ public:
   }
 
 private:
-  char* Ahead = nullptr;
+  const char* Ahead = nullptr;
   int64_t Ahead_Length = 0;
   int FD = -1;
 };

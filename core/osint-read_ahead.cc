@@ -34,7 +34,6 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <functional>
@@ -166,7 +165,6 @@ struct Read_Ahead_State {
   Read_Ahead_State() = default;
   Read_Ahead_State(const Read_Ahead_State&) = delete;
   Read_Ahead_State& operator=(const Read_Ahead_State&) = delete;
-  ~Read_Ahead_State() = default;
 };
 
 // Set while read-ahead runs; only the driver's thread changes it.
@@ -277,7 +275,7 @@ Known Settle(const Located_Path& P, Fact_Kind Kind, Waiting Wait) {
   }
 }
 
-// Makes the fact of a record known; its text, if any, changes hands.
+// Makes the fact of a record known.
 void Enter(Path_Facts& Facts, const Fact_Record& Record) {
   switch (Record.Kind) {
   case Fact_Kind::STATUS:
@@ -745,7 +743,7 @@ void Follow_Text_Read(const char* Text, int64_t Length) {
   }
 }
 
-bool Take_Text_Read_Ahead(const std::string& Path, char*& Text, int64_t& Length) {
+bool Take_Text_Read_Ahead(const std::string& Path, const char*& Text, int64_t& Length) {
   if (State == nullptr) {
     return false;
   }
@@ -761,13 +759,8 @@ bool Take_Text_Read_Ahead(const std::string& Path, char*& Text, int64_t& Length)
   if (Facts.Text_Data == nullptr) {
     return false;
   }
-  // The reader frees the text: a copy of the driver's own.
+  Text = Facts.Text_Data;
   Length = Facts.Text_Length;
-  Text = static_cast<char*>(std::malloc(static_cast<size_t>(Length) + 1));
-  if (Text == nullptr) {
-    return false;
-  }
-  std::memcpy(Text, Facts.Text_Data, static_cast<size_t>(Length) + 1);
   Facts.Text_Data = nullptr;
   return true;
 }

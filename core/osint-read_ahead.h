@@ -1,6 +1,8 @@
 // Osint: the tables of read-ahead, private to its body.
 #pragma once
 
+#include "core/osint-internal.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -94,7 +96,7 @@ public:
   Path_Table& operator=(const Path_Table&) = delete;
   ~Path_Table() = default;
 
-  uint32_t Size() const { return Count; }
+  uint32_t Size() const { return static_cast<uint32_t>(Entries.size()); }
   Facts& operator[](uint32_t Number) { return At(Number).Facts_Of_Path; }
 
   uint32_t Number_Of(std::string_view Path, size_t Hash) {
@@ -108,21 +110,17 @@ public:
         }
       }
     }
-    if ((size_t{Count} + 1) * 2 > Slots.size()) {
+    if ((Entries.size() + 1) * 2 > Slots.size()) {
       Grow();
       Mask = Slots.size() - 1;
     }
-    if (Count % Chunk_Size == 0) {
-      Chunks.push_back(std::make_unique_for_overwrite<Entry[]>(Chunk_Size));
-    }
-    At(Count) = {{}, Paths.Keep(Path).data(), static_cast<uint32_t>(Path.size())};
-    ++Count;
+    Entries.push_back({{}, Paths.Keep(Path).data(), static_cast<uint32_t>(Path.size())});
     size_t J = Home(Tag, Mask);
     while (Slots[J] != 0) {
       J = (J + 1) & Mask;
     }
-    Slots[J] = Tag | Count;
-    return Count - 1;
+    Slots[J] = Tag | Entries.size();
+    return Size() - 1;
   }
 
 private:
@@ -156,12 +154,10 @@ private:
 
   std::vector<uint64_t> Slots; // hash tag and entry number + 1; 0 when free
   // The entries, in chunks that never move, of a page each.
-  static constexpr uint32_t Chunk_Size = 63;
-  std::vector<std::unique_ptr<Entry[]>> Chunks;
-  uint32_t Count = 0;
-
-  Entry& At(uint32_t Number) { return Chunks[Number / Chunk_Size][Number % Chunk_Size]; }
+  Chunked_Array<Entry, 63> Entries;
   Byte_Store Paths;
+
+  Entry& At(uint32_t Number) { return Entries[Number]; }
 };
 
 // Makes every worker pause this long before each examination it starts,

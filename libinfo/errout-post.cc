@@ -18,8 +18,6 @@
 #include "tree/einfo-utils.h"
 #include "tree/sinfo-nodes.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 #include <unordered_set>
 

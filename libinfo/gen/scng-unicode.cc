@@ -12,6 +12,8 @@
 // often they recur, and the first level gives the stored block of each block.
 // The blocks of codes 0 .. 255 are stored first and in order, so that a code
 // below 256 indexes the stored numbers directly.
+#include "scng-unicode-classes.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -30,36 +32,9 @@ constexpr uint32_t Codes = Last_Code + 1;
 constexpr uint32_t Direct_Codes = 256;
 
 // The classes of Scng::Classify, as they are named in the tables.
-enum Class_Number { LETTER, DIGIT_OR_MARK, CONNECTOR, FORMAT, SPACE, LINE_TERMINATOR, OTHER };
+enum class Class_Number { LETTER, DIGIT_OR_MARK, CONNECTOR, FORMAT, SPACE, LINE_TERMINATOR, OTHER };
 const char* const Class_Names[] = {"LETTER", "DIGIT_OR_MARK",   "CONNECTOR", "FORMAT",
                                    "SPACE",  "LINE_TERMINATOR", "OTHER"};
-
-Class_Number Class_Of(UChar32 C) {
-  if ((C >= 10 && C <= 13) || C == 0x85 || C == 0x2028 || C == 0x2029) {
-    return LINE_TERMINATOR;
-  }
-  switch (u_charType(C)) {
-  case U_UPPERCASE_LETTER:
-  case U_LOWERCASE_LETTER:
-  case U_TITLECASE_LETTER:
-  case U_MODIFIER_LETTER:
-  case U_OTHER_LETTER:
-  case U_LETTER_NUMBER:
-    return LETTER;
-  case U_DECIMAL_DIGIT_NUMBER:
-  case U_NON_SPACING_MARK:
-  case U_COMBINING_SPACING_MARK:
-    return DIGIT_OR_MARK;
-  case U_CONNECTOR_PUNCTUATION:
-    return CONNECTOR;
-  case U_FORMAT_CHAR:
-    return FORMAT;
-  case U_SPACE_SEPARATOR:
-    return SPACE;
-  default:
-    return OTHER;
-  }
-}
 
 struct Kind {
   Class_Number Class;
@@ -142,8 +117,8 @@ int main(int Argc, char** Argv) {
   std::map<Kind, uint32_t> Kind_Numbers;
   T.Numbers.reserve(Codes);
   for (UChar32 C = 0; C <= static_cast<UChar32>(Last_Code); ++C) {
-    const Kind K{Class_Of(C), u_getIntPropertyValue(C, UCHAR_NFKC_QUICK_CHECK) == UNORM_NO,
-                 u_toupper(C) - C};
+    const Kind K{Scng_Unicode::Class_Of<Class_Number>(C),
+                 u_getIntPropertyValue(C, UCHAR_NFKC_QUICK_CHECK) == UNORM_NO, u_toupper(C) - C};
     // Neighbours mostly share their kind.
     if (C > 0 && K == T.Kinds[T.Numbers.back()]) {
       T.Numbers.push_back(T.Numbers.back());
@@ -171,7 +146,7 @@ int main(int Argc, char** Argv) {
   Out +=
       "constexpr Character_Kind Character_Kinds[" + std::to_string(Best.Kinds.size()) + "] = {\n";
   for (const Kind& K : Best.Kinds) {
-    Out += "    {Char_Class::" + std::string(Class_Names[K.Class]) + ", " +
+    Out += "    {Char_Class::" + std::string(Class_Names[static_cast<int>(K.Class)]) + ", " +
            (K.Excluded ? "true" : "false") + ", " + std::to_string(K.Upper) + "},\n";
   }
   Out += "};\n\n";

@@ -1,5 +1,6 @@
 // The scanner's character data, generated at build time, against ICU itself
 // for every code point.
+#include "libinfo/gen/scng-unicode-classes.h"
 #include "libinfo/scng.h"
 
 #include <gtest/gtest.h>
@@ -11,40 +12,13 @@ namespace {
 using Scng::Char_Class;
 using Types::Char_Code;
 
-Char_Class Class_From_ICU(Char_Code K) {
-  if ((K >= 10 && K <= 13) || K == 0x85 || K == 0x2028 || K == 0x2029) {
-    return Char_Class::LINE_TERMINATOR;
-  }
-  switch (u_charType(static_cast<UChar32>(K))) {
-  case U_UPPERCASE_LETTER:
-  case U_LOWERCASE_LETTER:
-  case U_TITLECASE_LETTER:
-  case U_MODIFIER_LETTER:
-  case U_OTHER_LETTER:
-  case U_LETTER_NUMBER:
-    return Char_Class::LETTER;
-  case U_DECIMAL_DIGIT_NUMBER:
-  case U_NON_SPACING_MARK:
-  case U_COMBINING_SPACING_MARK:
-    return Char_Class::DIGIT_OR_MARK;
-  case U_CONNECTOR_PUNCTUATION:
-    return Char_Class::CONNECTOR;
-  case U_FORMAT_CHAR:
-    return Char_Class::FORMAT;
-  case U_SPACE_SEPARATOR:
-    return Char_Class::SPACE;
-  default:
-    return Char_Class::OTHER;
-  }
-}
-
 TEST(Scng_Unicode_Test, EveryCodePointAnswersAsICU) {
   // Counted rather than asserted one by one, so that a wrong table reports a
   // few code points and not a million.
   int Wrong = 0;
   for (Char_Code K = 0; K <= 0x10FFFF && Wrong < 10; ++K) {
     const UChar32 C = static_cast<UChar32>(K);
-    const Char_Class Class = Class_From_ICU(K);
+    const Char_Class Class = Scng_Unicode::Class_Of<Char_Class>(C);
     const Char_Code Upper = static_cast<Char_Code>(u_toupper(C));
     const bool Excluded = u_getIntPropertyValue(C, UCHAR_NFKC_QUICK_CHECK) == UNORM_NO;
     if (Scng::Classify(K) != Class || Scng::To_Upper(K) != Upper ||
